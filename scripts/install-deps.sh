@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build and the tests need, only those that are missing.
+set -euo pipefail
+packages=(cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
+          libzip-dev zipcmp zipmerge ziptool xvfb xauth fonts-wqy-microhei imagemagick)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

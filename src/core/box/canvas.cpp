@@ -1,0 +1,63 @@
+#include "core/box/canvas.h"
+
+#include <cmath>
+
+namespace tessavir {
+
+int toPixel(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double kLimit = 1e9;  // far beyond any screen, well inside int
+    if (v > kLimit) v = kLimit;
+    if (v < -kLimit) v = -kLimit;
+    return static_cast<int>(v);  // truncates toward zero
+}
+
+CanvasOp& Canvas::add(OpKind kind, double x1, double y1, double x2, double y2) {
+    CanvasOp& op = ops_.emplace_back();
+    op.kind = kind;
+    op.x1 = toPixel(x1);
+    op.y1 = toPixel(y1);
+    op.x2 = toPixel(x2);
+    op.y2 = toPixel(y2);
+    op.pen = pen_;
+    op.brush = brush_;
+    ++revision_;
+    return op;
+}
+
+void Canvas::drawLine(double x1, double y1, double x2, double y2) { add(OpKind::Line, x1, y1, x2, y2); }
+
+void Canvas::drawRect(double x1, double y1, double x2, double y2) { add(OpKind::Rect, x1, y1, x2, y2); }
+
+void Canvas::fillRect(double x1, double y1, double x2, double y2) {
+    add(OpKind::FillRect, x1, y1, x2, y2);
+}
+
+void Canvas::drawEllipse(double x1, double y1, double x2, double y2) {
+    add(OpKind::Ellipse, x1, y1, x2, y2);
+}
+
+void Canvas::drawRoundRect(double x1, double y1, double x2, double y2, double cornerW, double cornerH) {
+    CanvasOp& op = add(OpKind::RoundRect, x1, y1, x2, y2);
+    op.cornerW = toPixel(cornerW);
+    op.cornerH = toPixel(cornerH);
+}
+
+void Canvas::drawArc(double x1, double y1, double x2, double y2, double sx, double sy, double ex,
+                     double ey) {
+    CanvasOp& op = add(OpKind::Arc, x1, y1, x2, y2);
+    op.startX = toPixel(sx);
+    op.startY = toPixel(sy);
+    op.endX = toPixel(ex);
+    op.endY = toPixel(ey);
+}
+
+void Canvas::writeText(double x, double y, const std::string& text) {
+    CanvasOp& op = add(OpKind::Text, x, y, x, y);
+    op.text = text;
+    op.pen = textColor_;
+    op.fontSize = fontSize_;
+    op.angle = angle_;
+}
+
+}  // namespace tessavir

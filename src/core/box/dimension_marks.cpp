@@ -1,0 +1,37 @@
+#include "core/box/dimension_marks.h"
+
+namespace tessavir {
+namespace {
+
+size_t characterCount(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+double topLabelX(double spanStart, double spanEnd, const std::string& text) {
+    const size_t chars = characterCount(text);
+    const double half = chars >= 4 ? 22 : chars == 3 ? 16 : 11;
+    return (spanStart + spanEnd) / 2 - half;
+}
+
+void drawMarkSpec(Canvas& canvas, float originX, float originY, const MarkSpec& spec) {
+    const double x0 = originX, y0 = originY;
+    canvas.setPen(kOrange);
+    for (double x : spec.topTicks) canvas.drawLine(x0 + x, y0 - 50, x0 + x, y0 - 40);
+    if (!spec.topTicks.empty()) canvas.drawLine(x0 + 0, y0 - 45, x0 + spec.topTicks.back(), y0 - 45);
+    for (double y : spec.leftTicks) canvas.drawLine(x0 - 50, y0 + y, x0 - 40, y0 + y);
+    for (auto [a, b] : spec.leftLines) canvas.drawLine(x0 - 45, y0 + a, x0 - 45, y0 + b);
+    // Right-side marks sit at fixed canvas positions, 40 to 50 pixels beyond x = 520.
+    for (double y : spec.rightTicks) canvas.drawLine(560, y0 + y, 570, y0 + y);
+    for (auto [a, b] : spec.rightLines) canvas.drawLine(565, y0 + a, 565, y0 + b);
+    canvas.setFont(9, 0);
+    canvas.setTextColor(kGrey);
+    for (const MarkLabel& l : spec.labels)
+        canvas.writeText(l.absoluteX ? l.x : x0 + l.x, y0 + l.y, l.text);
+}
+
+}  // namespace tessavir

@@ -1,0 +1,132 @@
+#include "core/common/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cctype>
+#include <limits>
+
+namespace tessavir {
+namespace {
+
+// Maps one UTF-8 character at text[i] to its ASCII counterpart when it is a full-width digit,
+// sign or point; returns 0 when it has none. `len` receives the byte length of the character.
+char asciiOf(std::string_view text, size_t i, size_t& len) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    len = 1;
+    if (c < 0x80) return static_cast<char>(c);
+    // Full-width forms U+FF01..U+FF5E are EF BC 81..EF BD 9E; U+3000 is the ideographic space.
+    if (c == 0xEF && i + 2 < text.size()) {
+        const auto c1 = static_cast<unsigned char>(text[i + 1]);
+        const auto c2 = static_cast<unsigned char>(text[i + 2]);
+        unsigned code = 0;
+        if (c1 == 0xBC) code = 0xFF00 + (c2 - 0x80);
+        if (c1 == 0xBD) code = 0xFF40 + (c2 - 0x80);
+        if (code >= 0xFF01 && code <= 0xFF5E) {
+            len = 3;
+            return static_cast<char>(code - 0xFF00 + 0x20);
+        }
+    }
+    if (c == 0xE3 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+        static_cast<unsigned char>(text[i + 2]) == 0x80) {
+        len = 3;
+        return ' ';
+    }
+    if ((c & 0xE0) == 0xC0) len = 2;
+    else if ((c & 0xF0) == 0xE0) len = 3;
+    else if ((c & 0xF8) == 0xF0) len = 4;
+    return 0;
+}
+
+// Writes `value` rounded to `significant` digits in fixed notation, without trailing zeros.
+std::string formatSignificant(double value, int significant) {
+    if (!std::isfinite(value) || value == 0.0) return "0";
+    char probe[64];
+    std::snprintf(probe, sizeof probe, "%.*e", significant - 1, value);
+    // probe is "[-]d.ddde[+-]x": collect the digits and the exponent after rounding.
+    std::string digits;
+    const char* p = probe;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    for (; *p && *p != 'e'; ++p)
+        if (std::isdigit(static_cast<unsigned char>(*p))) digits.push_back(*p);
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out;
+    if (exponent >= 0) {
+        const size_t intDigits = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            out = digits + std::string(intDigits - digits.size(), '0');
+        } else {
+            out = digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+        }
+    } else {
+        out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    }
+    if (out == "0") return out;
+    return negative ? "-" + out : out;
+}
+
+}  // namespace
+
+double toNumber(std::string_view text) {
+    std::string ascii;  // the leading run that can belong to a number, in ASCII
+    size_t i = 0;
+    bool leading = true;
+    while (i < text.size()) {
+        size_t len = 1;
+        const char c = asciiOf(text, i, len);
+        if (leading && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
+            i += len;
+            continue;
+        }
+        leading = false;
+        if (c == 0 || !(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'))
+            break;
+        ascii.push_back(c);
+        i += len;
+    }
+    // Longest leading decimal number: [sign] digits [. digits] or [sign] . digits
+    size_t p = 0;
+    if (p < ascii.size() && (ascii[p] == '+' || ascii[p] == '-')) ++p;
+    const size_t intStart = p;
+    while (p < ascii.size() && std::isdigit(static_cast<unsigned char>(ascii[p]))) ++p;
+    size_t digits = p - intStart;
+    size_t end = p;
+    if (p < ascii.size() && ascii[p] == '.') {
+        size_t q = p + 1;
+        while (q < ascii.size() && std::isdigit(static_cast<unsigned char>(ascii[q]))) ++q;
+        digits += q - p - 1;
+        if (q - p - 1 > 0 || digits > 0) end = q;
+    }
+    if (digits == 0) return 0.0;
+    const double v = std::strtod(ascii.substr(0, end).c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+std::string formatNumber(double value) { return formatSignificant(value, 13); }
+
+std::string formatFloat(float value) { return formatSignificant(static_cast<double>(value), 6); }
+
+double truncDiv(double a, double b) {
+    if (b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) return 0.0;
+    return std::trunc(a / b);
+}
+
+bool isOddCount(double n) {
+    const double r = std::fmod(n, 2.0);
+    return std::fabs(r) > kTolerance;
+}
+
+double roundHalfAway(double value, int decimals) {
+    if (!std::isfinite(value)) return 0.0;
+    const double scale = std::pow(10.0, decimals);
+    const double magnitude = std::fabs(value) * scale + 1e-12;
+    double whole = std::floor(magnitude);
+    if (magnitude - whole >= 0.5) whole += 1.0;
+    const double result = whole / scale;
+    return value < 0 ? -result : result;
+}
+
+}  // namespace tessavir

@@ -1,0 +1,35 @@
+#pragma once
+// The number conventions every part of the program shares: field texts are the state, so
+// texts turn into numbers and back the same way everywhere.
+
+#include <string>
+#include <string_view>
+
+namespace tessavir {
+
+// Leading blanks are skipped, full-width digits and signs count as ASCII, and the longest
+// leading decimal number is taken; a text without one reads as 0.
+double toNumber(std::string_view text);
+
+// Up to 13 significant digits, no trailing zeros, no point for whole numbers, never an exponent.
+std::string formatNumber(double value);
+// The same for values held as 32-bit floats: up to 6 significant digits.
+std::string formatFloat(float value);
+
+// Real comparisons with the shared tolerance of 1e-7.
+inline constexpr double kTolerance = 1e-7;
+inline bool greater(double a, double b) { return a - b > kTolerance; }
+inline bool greaterOrEqual(double a, double b) { return a - b >= -kTolerance; }
+inline bool less(double a, double b) { return b - a > kTolerance; }
+inline bool nearlyEqual(double a, double b) { return (a - b <= kTolerance) && (b - a <= kTolerance); }
+
+// Quotient truncated toward zero; a zero divisor gives 0 rather than a fault.
+double truncDiv(double a, double b);
+// Remainder of a real by 2 tested with the tolerance: true when it is odd (or fractional).
+bool isOddCount(double n);
+// Half away from zero at n decimals, with the 1e-12 bias that absorbs binary representation.
+double roundHalfAway(double value, int decimals);
+// Values the program keeps as 32-bit floats pass through here.
+inline float toFloat(double value) { return static_cast<float>(value); }
+
+}  // namespace tessavir

@@ -1,0 +1,78 @@
+#pragma once
+// A window as a form model: every control is a plain record under its own name. The views
+// show these records; the handlers read and write them exactly as the window's fields do.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/box/canvas.h"
+
+namespace tessavir {
+
+enum class ControlKind {
+    Edit,      // edit box: text
+    Label,     // label whose text may change: text
+    Button,    // push button: caption
+    CheckBox,  // caption, checked
+    Radio,     // caption, checked
+    ListBox,   // items, selected
+    ComboBox,  // items, selected, text
+    Group,     // group box: caption
+    Panel,     // container without a caption
+    TabPage,   // caption
+    Menu,      // the style menu: caption (its group title), items, selected
+    Canvas,    // drawing area; what is drawn lives in a Canvas of the window
+};
+
+struct Geometry {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct Control {
+    std::string name;
+    ControlKind kind = ControlKind::Edit;
+    std::string parent;  // the container it sits in; empty for the window itself
+    Geometry geometry;
+    std::string text;
+    std::string caption;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    bool readOnly = false;
+    std::vector<std::string> items;
+    int selected = -1;
+    std::string tooltip;
+    Rgb textColor = kBlack;  // captions drawn in grey for fields not in use
+    // Edit boxes: the selection the next keystroke replaces, as byte offsets into `text`.
+    size_t selectionStart = 0;
+    size_t selectionLength = 0;
+};
+
+class Form {
+public:
+    std::string title;
+    int width = 0, height = 0;
+    int left = 0, top = 0;
+
+    Control& add(Control control);
+    Control* find(std::string_view name);
+    const Control* find(std::string_view name) const;
+    // For names the model itself defines; an unknown name is a programming error and yields a
+    // scratch control so that nothing crashes.
+    Control& at(std::string_view name);
+    const std::vector<Control>& controls() const { return controls_; }
+    // Changes whenever any control changes through the model; lets a view re-sync cheaply.
+    std::uint64_t revision() const { return revision_; }
+    void touch() { ++revision_; }
+
+private:
+    std::vector<Control> controls_;
+    std::unordered_map<std::string, size_t> index_;
+    Control scratch_;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace tessavir

@@ -1,0 +1,42 @@
+#pragma once
+// The one small interface through which the core reaches the outside world. The desktop
+// program implements it with Qt; the driver and the tests implement it in memory.
+
+#include <string>
+
+namespace tessavir {
+
+class WindowModel;
+
+enum class MessageIcon { Information, Error };
+
+struct ScreenPoint {
+    int x = 0, y = 0;
+};
+struct ScreenSize {
+    int width = 1280, height = 1024;
+};
+struct KeyState {
+    bool ctrl = false, shift = false, alt = false;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // A message box with its only button; returns when the user has answered it.
+    virtual void showMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+    // Shows `window` modally and returns when it has closed.
+    virtual void runModal(WindowModel& window) = 0;
+    // Lets the windows repaint once (what the model changed becomes visible).
+    virtual void repaintOnce() = 0;
+    // Pauses for `ms` milliseconds while events are processed (animations).
+    virtual void pause(int ms) = 0;
+    virtual ScreenSize screenSize() = 0;
+    virtual ScreenPoint mousePosition() = 0;
+    // The state of the modifier keys at the last mouse press.
+    virtual KeyState keyState() = 0;
+    // Opens a document with the desktop's default handler; false when that failed.
+    virtual bool openDocument(const std::string& path) = 0;
+};
+
+}  // namespace tessavir

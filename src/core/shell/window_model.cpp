@@ -1,0 +1,82 @@
+#include "core/shell/window_model.h"
+
+#include <algorithm>
+
+namespace tessavir {
+
+void appendUtf8(std::string& out, char32_t ch) {
+    if (ch < 0x80) {
+        out.push_back(static_cast<char>(ch));
+    } else if (ch < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else if (ch < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    }
+}
+
+void WindowModel::focusIn(const std::string& name) {
+    Control& c = form.at(name);
+    c.selectionStart = 0;
+    c.selectionLength = c.text.size();
+}
+
+void WindowModel::itemChosen(const std::string& name, int index) {
+    Control& c = form.at(name);
+    if (index >= 0 && index < static_cast<int>(c.items.size())) c.selected = index;
+}
+
+void WindowModel::setText(const std::string& name, const std::string& text) {
+    Control& c = form.at(name);
+    if (c.text == text) return;
+    c.text = text;
+    c.selectionStart = text.size();
+    c.selectionLength = 0;
+    textChanged(name);
+}
+
+void WindowModel::setTextSilently(const std::string& name, const std::string& text) {
+    Control& c = form.at(name);
+    c.text = text;
+    c.selectionStart = text.size();
+    c.selectionLength = 0;
+}
+
+void typeKey(WindowModel& window, const std::string& name, char32_t ch) {
+    const KeyVerdict verdict = window.filterKey(name, ch);
+    if (verdict == KeyVerdict::Accept) {
+        Control& c = window.form.at(name);
+        std::string text = c.text;
+        size_t start = std::min(c.selectionStart, text.size());
+        size_t length = std::min(c.selectionLength, text.size() - start);
+        if (ch == kBackspace) {
+            if (length == 0 && start > 0) {
+                // Step back over one whole UTF-8 character.
+                size_t back = start - 1;
+                while (back > 0 && (static_cast<unsigned char>(text[back]) & 0xC0) == 0x80) --back;
+                length = start - back;
+                start = back;
+            }
+            text.erase(start, length);
+        } else {
+            std::string typed;
+            appendUtf8(typed, ch);
+            text.replace(start, length, typed);
+            start += typed.size();
+        }
+        window.setText(name, text);
+        Control& after = window.form.at(name);
+        after.selectionStart = std::min(start, after.text.size());
+        after.selectionLength = 0;
+    }
+    window.keyReleased(name);
+}
+
+}  // namespace tessavir

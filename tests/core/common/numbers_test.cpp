@@ -1,0 +1,67 @@
+#include "core/common/numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace tessavir {
+namespace {
+
+struct ParseCase {
+    const char* text;
+    double value;
+};
+
+TEST(ToNumber, TakesTheLongestLeadingDecimalNumber) {
+    const ParseCase cases[] = {
+        {"150", 150},     {"  12.5mm", 12.5}, {"", 0},          {"abc", 0},       {"-3", -3},
+        {"+7", 7},        {"007", 7},         {"1.2.3", 1.2},   {".5", 0.5},      {"5.", 5},
+        {"９９", 99},     {"－１２", -12},    {"　３", 3},      {"１２．５", 12.5}, {"-", 0},
+        {"+", 0},         {".", 0},           {"12,5", 12},     {"1e5", 1},       {"\t42", 42},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(toNumber(c.text), c.value) << c.text;
+}
+
+TEST(FormatNumber, WritesPlainDecimalsWithoutTrailingZeros) {
+    const std::pair<double, const char*> cases[] = {
+        {12.5, "12.5"},        {120, "120"},          {0, "0"},          {-0.0, "0"},
+        {555, "555"},          {0.1 + 0.2, "0.3"},    {-1, "-1"},        {1e20, "100000000000000000000"},
+        {1.0 / 3, "0.3333333333333"}, {1234567.891, "1234567.891"}, {0.000012345, "0.000012345"},
+    };
+    for (const auto& [v, text] : cases) EXPECT_EQ(formatNumber(v), text) << v;
+}
+
+TEST(FormatFloat, KeepsSixSignificantDigits) {
+    EXPECT_EQ(formatFloat(1.2615616f), "1.26156");
+    EXPECT_EQ(formatFloat(63.25f), "63.25");
+    EXPECT_EQ(formatFloat(100000.0f), "100000");
+    EXPECT_EQ(formatFloat(1234567.0f), "1234570");
+}
+
+TEST(Tolerance, ComparesWithinOneTenMillionth) {
+    EXPECT_FALSE(greater(1.00000005, 1.0));
+    EXPECT_TRUE(greater(1.0000002, 1.0));
+    EXPECT_TRUE(greaterOrEqual(0.99999995, 1.0));
+    EXPECT_TRUE(nearlyEqual(2.00000009, 2.0));
+    EXPECT_FALSE(nearlyEqual(2.0000002, 2.0));
+}
+
+TEST(TruncDiv, TruncatesTowardZeroAndSurvivesZero) {
+    EXPECT_EQ(truncDiv(125, 2), 62);
+    EXPECT_EQ(truncDiv(-125, 2), -62);
+    EXPECT_EQ(truncDiv(5, 0), 0);
+}
+
+TEST(RoundHalfAway, RoundsHalvesAwayFromZero) {
+    EXPECT_DOUBLE_EQ(roundHalfAway(2.25, 1), 2.3);
+    EXPECT_DOUBLE_EQ(roundHalfAway(-2.25, 1), -2.3);
+    EXPECT_DOUBLE_EQ(roundHalfAway(2.24, 1), 2.2);
+    EXPECT_DOUBLE_EQ(roundHalfAway(0.35, 1), 0.4);  // 0.35 is stored just below; the bias lifts it
+}
+
+TEST(Parity, ReadsCountsAsReals) {
+    EXPECT_TRUE(isOddCount(3));
+    EXPECT_FALSE(isOddCount(4));
+    EXPECT_TRUE(isOddCount(2.5));
+}
+
+}  // namespace
+}  // namespace tessavir
