@@ -7,6 +7,8 @@ namespace tessavir {
 PixelSizes computePixelSizes(const BoxDimensions& d, float s, float k) {
     auto scaled = [&](double mm) { return toFloat(mm * static_cast<double>(s) * static_cast<double>(k)); };
     PixelSizes px;
+    px.s = s;
+    px.k = k;
     px.P = scaled(d.glue);
     px.L = scaled(d.length);
     px.W = scaled(d.width);

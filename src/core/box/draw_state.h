@@ -26,6 +26,10 @@ struct PixelSizes {
     float g = 0;  // lock-bottom inset
     int n = 0;    // lock-bottom span count
     float d = 0;  // lock-bottom depth
+    // The scale and zoom the sizes were computed with: features sized in millimetres of the real
+    // box (holes, openings) are scaled with them at drawing time.
+    float s = 0;
+    float k = 0;
 };
 
 struct DrawState {
