@@ -31,9 +31,11 @@ Sizes sizesOf(const PixelSizes& px) {
 }
 
 // The hanger box's body starts below whichever is higher: the hanger, or the lid with its tuck
-// flap. A tie keeps the hanger, so both tops then lie on the flat's top edge.
+// flap. A tie keeps the hanger, so both tops then lie on the flat's top edge. Lid and tuck are
+// summed as a stored pixel size is, so that a top height typed as 宽 + 插舌 (the default the style
+// sets) meets them as a tie rather than falling short by the rounding of three separate floats.
 double hangerBodyTop(const Sizes& z) {
-    return greaterOrEqual(z.A, z.T + z.W) ? z.A : z.T + z.W;
+    return greaterOrEqual(z.A, toFloat(z.T + z.W)) ? z.A : z.T + z.W;
 }
 
 void fillFrame(Dieline& d, const Sizes& z, double height) {
