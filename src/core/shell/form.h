@@ -53,7 +53,8 @@ struct Control {
 
 class Form {
 public:
-    std::string title;
+    std::string name;   // the window's type name, e.g. "MainWindow"
+    std::string title;  // its caption
     int width = 0, height = 0;
     int left = 0, top = 0;
 

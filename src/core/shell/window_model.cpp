@@ -49,6 +49,20 @@ void WindowModel::setTextSilently(const std::string& name, const std::string& te
     c.selectionLength = 0;
 }
 
+void clickControl(WindowModel& window, const std::string& name) {
+    Control& c = window.form.at(name);
+    if (c.kind == ControlKind::CheckBox) {
+        c.checked = !c.checked;
+    } else if (c.kind == ControlKind::Radio) {
+        const std::string parent = c.parent;
+        for (const Control& other : window.form.controls())
+            if (other.kind == ControlKind::Radio && other.parent == parent && other.name != name)
+                window.form.at(other.name).checked = false;
+        window.form.at(name).checked = true;
+    }
+    window.clicked(name);
+}
+
 void typeKey(WindowModel& window, const std::string& name, char32_t ch) {
     const KeyVerdict verdict = window.filterKey(name, ch);
     if (verdict == KeyVerdict::Accept) {

@@ -71,6 +71,10 @@ protected:
 // text change is raised, and a key release follows.
 void typeKey(WindowModel& window, const std::string& name, char32_t ch);
 
+// A mouse click as the toolkit applies it before the window's handler runs: a check box toggles,
+// a radio button is selected and the other radio buttons of its container are cleared.
+void clickControl(WindowModel& window, const std::string& name);
+
 // Appends a code point to a UTF-8 string.
 void appendUtf8(std::string& out, char32_t ch);
 

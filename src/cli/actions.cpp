@@ -1,0 +1,165 @@
+#include "cli/actions.h"
+
+#include <cstdlib>
+
+#include "cli/driver_platform.h"
+#include "core/shell/window_model.h"
+
+namespace tessavir {
+namespace {
+
+bool splitNameValue(const std::string& arg, Action& a) {
+    const size_t eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    a.name = arg.substr(0, eq);
+    a.value = arg.substr(eq + 1);
+    return true;
+}
+
+bool parseIndex(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::atoi(text.c_str());
+    return true;
+}
+
+// A control counts as hidden or disabled when it or any container around it is.
+std::string checkUsable(WindowModel& window, const std::string& name) {
+    const Control* c = window.form.find(name);
+    if (!c) return "no control named " + name + " in " + window.form.title;
+    for (const Control* p = c; p; p = p->parent.empty() ? nullptr : window.form.find(p->parent)) {
+        if (!p->visible) return "control " + name + " is hidden";
+        if (!p->enabled) return "control " + name + " is disabled";
+    }
+    return {};
+}
+
+// Decodes UTF-8 into code points; invalid bytes are passed on one by one.
+std::u32string decodeUtf8(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        if (i + static_cast<size_t>(len) > s.size()) len = 1;
+        char32_t cp = len == 1 ? c : c & (0x7F >> len);
+        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<size_t>(len);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& i, std::string& error) {
+    const std::string& flag = args[i];
+    Action a;
+    auto needValue = [&]() -> const std::string* {
+        if (i + 1 >= args.size()) {
+            error = flag + " needs an argument";
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    if (flag == "--close") {
+        a.kind = ActionKind::Close;
+        ++i;
+        return a;
+    }
+    struct Named {
+        const char* flag;
+        ActionKind kind;
+        bool withValue;
+    };
+    static const Named kinds[] = {
+        {"--style", ActionKind::Style, false},      {"--set", ActionKind::Set, true},
+        {"--type", ActionKind::Type, true},         {"--click", ActionKind::Click, false},
+        {"--ctrl-click", ActionKind::CtrlClick, false}, {"--double-click", ActionKind::DoubleClick, false},
+        {"--pick", ActionKind::Pick, true},         {"--spin", ActionKind::Spin, true},
+    };
+    for (const Named& n : kinds) {
+        if (flag != n.flag) continue;
+        const std::string* arg = needValue();
+        if (!arg) return std::nullopt;
+        a.kind = n.kind;
+        if (n.kind == ActionKind::Style) {
+            int index = 0;
+            if (!parseIndex(*arg, index) || index > 12) {
+                error = "--style takes a style number from 0 to 12";
+                return std::nullopt;
+            }
+            a.name = "卷帘式菜单1";
+            a.value = *arg;
+        } else if (n.withValue) {
+            if (!splitNameValue(*arg, a)) {
+                error = flag + " takes NAME=VALUE";
+                return std::nullopt;
+            }
+        } else {
+            a.name = *arg;
+        }
+        ++i;
+        return a;
+    }
+    error = "unknown option " + flag;
+    return std::nullopt;
+}
+
+std::string applyAction(WindowModel& window, DriverPlatform& platform, const Action& a) {
+    if (a.kind == ActionKind::Close) {
+        window.closeRequested();
+        window.closed = true;
+        return {};
+    }
+    if (std::string problem = checkUsable(window, a.name); !problem.empty()) return problem;
+    Control& c = window.form.at(a.name);
+    switch (a.kind) {
+        case ActionKind::Style:
+            window.itemChosen(a.name, std::atoi(a.value.c_str()));
+            break;
+        case ActionKind::Set:
+            if (c.kind != ControlKind::Edit && c.kind != ControlKind::ComboBox)
+                return a.name + " is not an edit box";
+            window.focusIn(a.name);
+            window.setText(a.name, a.value);
+            window.keyReleased(a.name);
+            window.focusOut(a.name);
+            break;
+        case ActionKind::Type:
+            if (c.kind != ControlKind::Edit && c.kind != ControlKind::ComboBox)
+                return a.name + " is not an edit box";
+            window.focusIn(a.name);
+            for (char32_t ch : decodeUtf8(a.value)) typeKey(window, a.name, ch);
+            window.focusOut(a.name);
+            break;
+        case ActionKind::Click:
+        case ActionKind::CtrlClick:
+            platform.keys = KeyState{a.kind == ActionKind::CtrlClick, false, false};
+            clickControl(window, a.name);
+            platform.keys = KeyState{};
+            break;
+        case ActionKind::DoubleClick:
+            clickControl(window, a.name);
+            if (!window.closed) window.doubleClicked(a.name);
+            break;
+        case ActionKind::Pick: {
+            int index = 0;
+            if (!parseIndex(a.value, index)) return "--pick takes NAME=N";
+            if (c.kind != ControlKind::ListBox && c.kind != ControlKind::ComboBox &&
+                c.kind != ControlKind::Menu)
+                return a.name + " is not a list";
+            window.itemChosen(a.name, index);
+            break;
+        }
+        case ActionKind::Spin:
+            if (a.value != "up" && a.value != "down") return "--spin takes NAME=up or NAME=down";
+            window.spin(a.name, a.value == "up" ? 1 : -1);
+            break;
+        case ActionKind::Close:
+            break;
+    }
+    return {};
+}
+
+}  // namespace tessavir

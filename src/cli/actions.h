@@ -1,0 +1,28 @@
+#pragma once
+// The driver's actions: what a user does to the active window, one step at a time.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessavir {
+
+class WindowModel;
+class DriverPlatform;
+
+enum class ActionKind { Style, Set, Type, Click, CtrlClick, DoubleClick, Pick, Spin, Close };
+
+struct Action {
+    ActionKind kind = ActionKind::Click;
+    std::string name;   // control name
+    std::string value;  // text, item index, "up"/"down", style index
+};
+
+// Parses one action starting at args[i]; advances i past it. An error message on bad usage.
+std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& i, std::string& error);
+
+// Applies the action to `window`. Returns an error message (one line) when the control does not
+// exist, is disabled or hidden, or the action does not fit it; empty on success.
+std::string applyAction(WindowModel& window, DriverPlatform& platform, const Action& action);
+
+}  // namespace tessavir

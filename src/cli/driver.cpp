@@ -1,0 +1,125 @@
+#include "cli/driver.h"
+
+#include <memory>
+
+#include "cli/actions.h"
+#include "cli/driver_platform.h"
+#include "cli/json_output.h"
+#include "cli/json_writer.h"
+#include "core/shell/main_window.h"
+#include "core/shell/program_files.h"
+#include "core/shell/settings_store.h"
+
+namespace tessavir {
+namespace {
+
+const char* kUsage =
+    "usage: tessavir-cli [--program-dir DIR] [--canvas] ACTION...\n"
+    "       tessavir-cli [--program-dir DIR] settings get SECTION KEY\n"
+    "       tessavir-cli [--program-dir DIR] settings set SECTION KEY [VALUE]\n";
+
+DriverResult usageError(const std::string& message) {
+    return {2, "", "tessavir-cli: " + message + "\n" + kUsage};
+}
+
+DriverResult runSettings(const ProgramFiles& files, const std::vector<std::string>& rest) {
+    if (rest.size() == 3 && rest[0] == "get")
+        return {0, readSetting(files.settingsPath(), rest[1], rest[2], "") + "\n", ""};
+    if ((rest.size() == 3 || rest.size() == 4) && rest[0] == "set") {
+        writeSetting(files.settingsPath(), rest[1], rest[2], rest.size() == 4 ? rest[3] : "");
+        return {0, "", ""};
+    }
+    return usageError("settings takes get SECTION KEY or set SECTION KEY [VALUE]");
+}
+
+// Applies the actions to the active window; a modal window opened by one of them takes the
+// following actions until it closes.
+class ActionRunner {
+public:
+    ActionRunner(DriverPlatform& platform, std::vector<Action> actions, bool withCanvas)
+        : platform_(platform), actions_(std::move(actions)), withCanvas_(withCanvas) {
+        platform_.modalLoop = [this](WindowModel& w) { run(w); };
+        platform_.windowClosed = [this](WindowModel& w) { closed_.push_back(windowJson(w, withCanvas_)); };
+    }
+
+    void run(WindowModel& window) {
+        while (error_.empty() && next_ < actions_.size() && !window.closed) {
+            const Action& a = actions_[next_++];
+            error_ = applyAction(window, platform_, a);
+        }
+    }
+
+    const std::string& error() const { return error_; }
+    const std::vector<std::string>& closedWindows() const { return closed_; }
+
+private:
+    DriverPlatform& platform_;
+    std::vector<Action> actions_;
+    bool withCanvas_;
+    size_t next_ = 0;
+    std::string error_;
+    std::vector<std::string> closed_;
+};
+
+std::string messagesJson(const std::vector<RecordedMessage>& messages) {
+    std::string out = "[";
+    for (size_t i = 0; i < messages.size(); ++i) {
+        const RecordedMessage& m = messages[i];
+        out += (i ? ",\n    " : "\n    ") + std::string("{\"title\": ") + jsonString(m.title) +
+               ", \"text\": " + jsonString(m.text) + ", \"icon\": " +
+               (m.icon == MessageIcon::Error ? "\"error\"" : "\"information\"") + "}";
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+DriverResult runDriver(const std::vector<std::string>& args) {
+    ProgramFiles files{defaultProgramDir()};
+    bool withCanvas = false;
+    size_t i = 0;
+    for (; i < args.size(); ++i) {
+        if (args[i] == "--program-dir") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return usageError("--program-dir needs a directory");
+            files.dir = args[++i];
+            if (files.dir.back() != '/') files.dir += '/';
+        } else if (args[i] == "--canvas") {
+            withCanvas = true;
+        } else {
+            break;
+        }
+    }
+    if (i < args.size() && args[i] == "settings") {
+        prepareProgramFiles(files);
+        return runSettings(files, std::vector<std::string>(args.begin() + static_cast<long>(i) + 1, args.end()));
+    }
+    std::vector<Action> actions;
+    while (i < args.size()) {
+        if (args[i] == "--canvas") {
+            withCanvas = true;
+            ++i;
+            continue;
+        }
+        std::string error;
+        std::optional<Action> a = parseAction(args, i, error);
+        if (!a) return usageError(error);
+        actions.push_back(*a);
+    }
+
+    prepareProgramFiles(files);
+    DriverPlatform platform;
+    ActionRunner runner(platform, std::move(actions), withCanvas);
+    auto main = std::make_unique<MainWindow>(platform, files);
+    main->initialise();
+    runner.run(*main);
+    if (!runner.error().empty()) return {2, "", "tessavir-cli: " + runner.error() + "\n"};
+
+    std::string out = "{\n  \"main\": " + windowJson(*main, withCanvas) + ",\n  \"closed\": [";
+    const auto& closed = runner.closedWindows();
+    for (size_t k = 0; k < closed.size(); ++k) out += (k ? ",\n    " : "\n    ") + closed[k];
+    out += "],\n  \"messages\": " + messagesJson(platform.messages) + "\n}\n";
+    return {0, out, ""};
+}
+
+}  // namespace tessavir

@@ -1,0 +1,47 @@
+#pragma once
+// The platform of the headless driver: message boxes are answered at once and recorded, modal
+// windows take the following actions until they close, pauses are skipped.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/shell/platform.h"
+
+namespace tessavir {
+
+struct RecordedMessage {
+    std::string title;
+    std::string text;
+    MessageIcon icon = MessageIcon::Information;
+};
+
+class DriverPlatform : public Platform {
+public:
+    // Runs actions on `window` until it closes or the actions run out; supplied by the driver.
+    std::function<void(WindowModel& window)> modalLoop;
+    // Called with each modal window as it closes, to record its state.
+    std::function<void(WindowModel& window)> windowClosed;
+
+    std::vector<RecordedMessage> messages;
+    std::vector<std::string> openedDocuments;
+    KeyState keys;
+    ScreenSize screen{1280, 1024};
+    ScreenPoint mouse{0, 0};
+
+    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override {
+        messages.push_back({title, text, icon});
+    }
+    void runModal(WindowModel& window) override;
+    void repaintOnce() override {}
+    void pause(int) override {}
+    ScreenSize screenSize() override { return screen; }
+    ScreenPoint mousePosition() override { return mouse; }
+    KeyState keyState() override { return keys; }
+    bool openDocument(const std::string& path) override {
+        openedDocuments.push_back(path);
+        return true;
+    }
+};
+
+}  // namespace tessavir

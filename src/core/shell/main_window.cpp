@@ -1,0 +1,151 @@
+#include "core/shell/main_window.h"
+
+#include <utility>
+
+#include "core/common/numbers.h"
+#include "core/fitting/imposition_events.h"
+#include "core/fitting/results.h"
+#include "core/shell/about_window.h"
+#include "core/shell/dimension_fields.h"
+#include "core/shell/main_window_controls.h"
+#include "core/shell/settings_store.h"
+#include "core/shell/style_selection.h"
+
+namespace tessavir {
+
+MainWindow::MainWindow(Platform& platform, ProgramFiles programFiles)
+    : WindowModel(platform), files(std::move(programFiles)) {
+    form.name = "MainWindow";
+    form.title = "Tessavir";
+    form.width = 960;
+    form.height = 740;
+    addFrameControls(form);
+    addBoxGroupControls(form);
+    addImpositionControls(form);
+    areaCanvas.setGeometry(10, 10, 720, 720);
+    areaCanvas.setBackground(kWindowBackground);
+    sheetCanvas.setGeometry(100, 100, 520, 520);
+}
+
+void MainWindow::initialise() {
+    // The working fields stay out of view for the whole run.
+    form.at("分组框1").geometry.left = -1500;
+    const int screenHeight = platform().screenSize().height;
+    form.top = screenHeight == 768 ? 0 : (screenHeight - 740) / 2;
+    form.at("返回报价").caption = "退出";
+    applyStyleSelection(*this, BoxStyle::TuckTopLockBottom);
+    if (!nearlyEqual(toNumber(readSettingText("使用说明", "使用说明")), 2)) return;
+    const std::pair<const char*, const char*> tips[] = {
+        {"按印刷机", "双击打开印刷机尺寸设置窗口"},
+        {"按纸张", "双击打开拼版纸张设置窗口"},
+        {"横间距", "拼版物件成品间横向间距"},
+        {"竖间距", "拼版物件成品间纵向间距"},
+        {"咬口", "印刷机咬口尺寸"},
+        {"修边", "拼版后成品边与纸张边的尺寸"},
+    };
+    for (const auto& [name, tip] : tips)
+        if (Control* c = form.find(name)) c->tooltip = tip;
+}
+
+double MainWindow::numberOf(const std::string& text) { return toNumber(text); }
+
+BoxDimensions MainWindow::dimensions() {
+    BoxDimensions d;
+    d.length = number("长");
+    d.width = number("宽");
+    d.height = number("高");
+    d.tuck = number("插舌");
+    d.inner = number("内舌");
+    d.glue = number("粘位");
+    d.lock = number("锁舌");
+    d.bottom = number("底高");
+    d.unfoldedLength = number("展开长");
+    d.unfoldedWidth = number("展开宽");
+    return d;
+}
+
+std::string MainWindow::readSettingText(const std::string& section, const std::string& key) {
+    return readSetting(files.settingsPath(), section, key, "");
+}
+
+void MainWindow::writeSettingText(const std::string& section, const std::string& key,
+                                  const std::string& value) {
+    writeSetting(files.settingsPath(), section, key, value);
+}
+
+void MainWindow::clicked(const std::string& name) {
+    if (dimensionClicked(*this, name)) return;
+    if (name == "盒型按钮1" || name == "卷帘式菜单1") {
+        toggleStyleMenu(*this);
+        return;
+    }
+    if (name == "返回报价") {
+        closed = true;
+        return;
+    }
+    if (name == "关于") {
+        AboutWindow about(platform());
+        platform().runModal(about);
+        return;
+    }
+    if (name == "帮助") {
+        if (!platform().openDocument(files.helpPath()))
+            platform().showMessage("提示", "无法打开帮助文件：" + files.helpPath(),
+                                   MessageIcon::Information);
+        return;
+    }
+    impositionClicked(*this, name);
+}
+
+void MainWindow::doubleClicked(const std::string& name) { impositionDoubleClicked(*this, name); }
+
+void MainWindow::textChanged(const std::string& name) {
+    if (dimensionTextChanged(*this, name)) return;
+    impositionTextChanged(*this, name);
+}
+
+void MainWindow::keyReleased(const std::string& name) {
+    if (dimensionKeyReleased(*this, name)) return;
+    impositionKeyReleased(*this, name);
+}
+
+void MainWindow::focusIn(const std::string& name) {
+    WindowModel::focusIn(name);
+    impositionFocusIn(*this, name);
+}
+
+void MainWindow::focusOut(const std::string& name) {
+    if (dimensionFocusOut(*this, name)) return;
+    impositionFocusOut(*this, name);
+}
+
+KeyVerdict MainWindow::filterKey(const std::string& name, char32_t ch) {
+    if (auto verdict = dimensionFilterKey(*this, name, ch)) return *verdict;
+    if (auto verdict = impositionFilterKey(*this, name, ch)) return *verdict;
+    return KeyVerdict::Accept;
+}
+
+void MainWindow::itemChosen(const std::string& name, int index) {
+    if (name == "卷帘式菜单1") {
+        if (index >= 0 && index < kStyleCount) applyStyleSelection(*this, styleFromIndex(index));
+        return;
+    }
+    WindowModel::itemChosen(name, index);
+}
+
+void MainWindow::spin(const std::string& name, int delta) { dimensionSpin(*this, name, delta); }
+
+void MainWindow::timerTick(const std::string& name) {
+    if (name == "时钟1") styleMenuTimerTick(*this);
+}
+
+void MainWindow::menuNotified() { resetResults(*this); }
+
+Canvas* MainWindow::canvas(const std::string& name) {
+    if (name == "画板1") return &areaCanvas;
+    if (name == "画板") return &sheetCanvas;
+    if (name == "画板3") return &plateCanvas;
+    return nullptr;
+}
+
+}  // namespace tessavir

@@ -1,0 +1,63 @@
+#pragma once
+// The model of MainWindow: its controls, the drawing state and canvases, and the dispatch of
+// every user event to the handler that owns it (box fields here, imposition controls in fitting/).
+
+#include <string>
+
+#include "core/box/box_style.h"
+#include "core/box/canvas.h"
+#include "core/box/draw_state.h"
+#include "core/shell/program_files.h"
+#include "core/shell/window_model.h"
+
+namespace tessavir {
+
+// Heights of the roll-up style menu.
+inline constexpr int kMenuCollapsedHeight = 25;
+inline constexpr int kMenuOpenHeight = 650;
+inline constexpr int kMenuTimerPeriodMs = 3000;
+
+class MainWindow : public WindowModel {
+public:
+    MainWindow(Platform& platform, ProgramFiles files);
+
+    // The window's initialisation steps: working panel out of view, vertical position, exit
+    // caption, style 2, balloon tips.
+    void initialise();
+
+    ProgramFiles files;
+    DrawState draw;
+    Canvas areaCanvas;   // 画板1: the drawing area around the sheet (rulers, legends)
+    Canvas sheetCanvas;  // 画板: the dieline or the imposed sheet
+    Canvas plateCanvas;  // 画板3: both plates of a two-piece joint side by side
+    BoxStyle style = BoxStyle::TuckTopLockBottom;
+    bool searchRunning = false;   // silences the fitting messages during an automatic search
+    bool menuTimerRunning = false;  // 时钟1, the style menu's auto-close timer
+
+    // Field access with the shared text-to-number rule.
+    double number(const std::string& name) { return numberOf(form.at(name).text); }
+    BoxDimensions dimensions();
+    std::string readSettingText(const std::string& section, const std::string& key);
+    void writeSettingText(const std::string& section, const std::string& key,
+                          const std::string& value);
+
+    void clicked(const std::string& name) override;
+    void doubleClicked(const std::string& name) override;
+    void textChanged(const std::string& name) override;
+    void keyReleased(const std::string& name) override;
+    void focusIn(const std::string& name) override;
+    void focusOut(const std::string& name) override;
+    KeyVerdict filterKey(const std::string& name, char32_t ch) override;
+    void itemChosen(const std::string& name, int index) override;
+    void spin(const std::string& name, int delta) override;
+    // A tick of the timer `时钟1`.
+    void timerTick(const std::string& name);
+    // The menu's remaining notification (besides item chosen and header clicked).
+    void menuNotified();
+    Canvas* canvas(const std::string& name) override;
+
+private:
+    static double numberOf(const std::string& text);
+};
+
+}  // namespace tessavir
