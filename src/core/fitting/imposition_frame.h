@@ -1,0 +1,29 @@
+#pragma once
+// The imposition canvas 画板1: the drawing scale, the 600 × 600 frame with its rulers and legends,
+// and the printable ranges of the presses shown on it.
+
+namespace tessavir {
+
+class MainWindow;
+
+enum class FrameOrientation { LengthAlongX, LengthAlongY };
+
+// The checked method's block of copies in mm, before margins.
+struct BlockExtents {
+    float across = 0;
+    float down = 0;
+};
+
+// Writes 拼后长/拼后宽 for a block: margins as placeBlock adds them, except that a tie counts as
+// landscape. The counts decide the work-and-turn gripper.
+void imposedSizeOf(MainWindow& w, BlockExtents block, int acrossCount, int downCount);
+
+// 0.3, 0.4 or 0.6 pixels per mm for a sheet of this size.
+float drawScaleFor(double imposedLength, double imposedWidth);
+// Writes the imposed size of `currentBlock` (the block for 横拼数 × 竖拼数) and sets drawScale.
+void chooseDrawScale(MainWindow& w, BlockExtents currentBlock);
+
+void drawImpositionFrame(MainWindow& w, FrameOrientation orientation);
+void drawPressRanges(MainWindow& w, FrameOrientation orientation);
+
+}  // namespace tessavir
