@@ -1,0 +1,202 @@
+#include "core/shell/program_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "core/shell/default_archive.h"
+#include "core/shell/settings_store.h"
+#include "scratch_dir.h"
+
+namespace tessavir {
+namespace {
+
+using testing::readBytes;
+using testing::ScratchDir;
+using testing::writeBytes;
+
+struct Shipped {
+    const char* section;
+    const char* key;
+    const char* value;  // "" where the shipped file has no such key
+};
+
+// Every key of the settings catalogue at its shipped value.
+const Shipped kCatalogue[] = {
+    {"计价模式", "计价", "精确"},
+    {"计价模式", "改变结构", "允许"},
+    {"使用说明", "使用说明", "2"},
+    {"印刷尺寸范围", "四开机最大长", "740"},
+    {"印刷尺寸范围", "四开机最大宽", "520"},
+    {"印刷尺寸范围", "四开机最小长", "300"},
+    {"印刷尺寸范围", "四开机最小宽", "200"},
+    {"印刷尺寸范围", "对开机最大长", "1040"},
+    {"印刷尺寸范围", "对开机最大宽", "720"},
+    {"印刷尺寸范围", "对开机最小长", "400"},
+    {"印刷尺寸范围", "对开机最小宽", "300"},
+    {"印刷尺寸范围", "全开机最大长", "1580"},
+    {"印刷尺寸范围", "全开机最大宽", "960"},
+    {"印刷尺寸范围", "全开机最小长", "600"},
+    {"印刷尺寸范围", "全开机最小宽", "500"},
+    {"印刷尺寸范围", "自定义1最大长", ""},
+    {"印刷尺寸范围", "自定义2最小宽", ""},
+    {"印刷尺寸范围", "自定义1", "自定A机"},
+    {"印刷尺寸范围", "自定义2", "自定B机"},
+    {"印刷尺寸范围", "四开选中", "0"},
+    {"印刷尺寸范围", "对开选中", "0"},
+    {"印刷尺寸范围", "全开选中", "1"},
+    {"印刷尺寸范围", "自定1选中", "1"},
+    {"印刷尺寸范围", "自定2选中", "1"},
+    {"印刷尺寸范围", "自动拼版", "00"},
+    {"拼版", "四开机是否合适", "1"},
+    {"拼版", "对开机是否合适", "1"},
+    {"拼版", "全开机是否合适", "1"},
+    {"拼版", "A机是否合适", "1"},
+    {"拼版", "B机是否合适", "1"},
+    {"按纸张自动拼版", "长", "960"},
+    {"按纸张自动拼版", "宽", "630"},
+    {"卷筒纸尺寸", "卷筒纸尺寸", "890,787,889,1194,1092,661,1575,880,1230,1562"},
+    {"卷筒纸尺寸", "卷筒纸尺寸将被替换", ""},
+    {"卷筒纸尺寸", "卷筒纸尺寸临时", ""},
+    {"卷筒纸", "卷筒纸最短长度", "0"},
+    {"印刷纸张", "自定义1", "                       "},
+    {"印刷纸张", "自定义2", ""},
+    {"印刷纸张", "自定义3", ""},
+    {"汇率", "汇率", "1.142"},
+    {"吨价", "吨价", "4270"},
+};
+
+struct CutSlot {
+    int slot;
+    const char* length;
+    const char* width;
+};
+
+// The stored cut table: full sheets 5 mm smaller than their nominal size.
+const CutSlot kCutTable[] = {
+    {95, "1087", "782"}, {94, "782", "543"}, {93, "", ""},       {92, "", ""},
+    {91, "782", "362"},  {90, "696", "391"}, {89, "", ""},       {88, "543", "391"},
+    {87, "", ""},        {86, "", ""},       {85, "420", "362"}, {84, "", ""},
+    {83, "", ""},        {82, "391", "362"}, {81, "543", "260"}, {80, "", ""},
+    {79, "391", "271"},  {78, "", ""},       {77, "", ""},       {76, "1189", "884"},
+    {75, "884", "594"},  {74, "", ""},       {73, "", ""},       {72, "884", "396"},
+    {71, "747", "442"},  {70, "", ""},       {69, "594", "442"}, {68, "884", "297"},
+    {67, "", ""},        {66, "488", "396"}, {65, "", ""},       {64, "", ""},
+    {63, "442", "396"},  {62, "594", "294"}, {61, "", ""},       {60, "442", "297"},
+    {59, "", ""},        {58, "", ""},       {57, "-5", "-5"},   {38, "-5", "-5"},
+    {19, "-5", "-5"},
+};
+
+TEST(ShippedArchive, IsEmbedded) {
+    EXPECT_GT(kDefaultArchiveSize, 1000u);
+}
+
+class FirstStart : public ::testing::Test {
+  protected:
+    ScratchDir scratch;
+    ProgramFiles files{scratch.file("nested/Orlacq/")};
+};
+
+TEST_F(FirstStart, CreatesTheDirectoryAndUnpacksTheShippedFiles) {
+    prepareProgramFiles(files);
+    for (const std::string& path :
+         {files.archivePath(), files.settingsPath(), files.pressListPath(), files.helpPath()})
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    EXPECT_EQ(std::filesystem::file_size(files.archivePath()), kDefaultArchiveSize);
+    EXPECT_EQ(readBytes(files.helpPath()).rfind("<!DOCTYPE html>", 0), 0u);
+}
+
+TEST_F(FirstStart, ShipsEveryCatalogueValue) {
+    prepareProgramFiles(files);
+    for (const Shipped& s : kCatalogue)
+        EXPECT_EQ(readSetting(files.settingsPath(), s.section, s.key), s.value)
+            << s.section << "/" << s.key;
+}
+
+TEST_F(FirstStart, ShipsTheCutTable) {
+    prepareProgramFiles(files);
+    for (const CutSlot& c : kCutTable) {
+        const std::string key = std::to_string(c.slot);
+        EXPECT_EQ(readSetting(files.settingsPath(), "长", key), c.length) << key;
+        EXPECT_EQ(readSetting(files.settingsPath(), "宽", key), c.width) << key;
+    }
+    for (int slot = 1; slot <= 56; ++slot) {
+        if (slot == 19 || slot == 38) continue;
+        EXPECT_EQ(readSetting(files.settingsPath(), "长", std::to_string(slot)), "") << slot;
+    }
+}
+
+TEST_F(FirstStart, WritesThePricingModeAsHexCodedGbk) {
+    prepareProgramFiles(files);
+    const std::string text = readBytes(files.settingsPath());
+    const size_t section = text.find("[BCC6BCDBC4A3CABD]\r\n");
+    ASSERT_NE(section, std::string::npos);
+    const size_t line = text.find("\r\nBCC6BCDB=BEABC8B7\r\n", section);
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(text.find('[', section + 1) > line, true);
+    // Only hex digits, brackets, equals signs and CR LF line ends.
+    EXPECT_EQ(text.find_first_not_of("0123456789ABCDEF[]=\r\n"), std::string::npos);
+}
+
+TEST_F(FirstStart, ShipsThePressListWithFiveSections) {
+    prepareProgramFiles(files);
+    const std::string text = readBytes(files.pressListPath());
+    std::vector<std::string> headers;
+    for (size_t open = text.find('['); open != std::string::npos; open = text.find('[', open + 1))
+        headers.push_back(hexDecodeText(text.substr(open + 1, text.find(']', open) - open - 1)));
+    EXPECT_EQ(headers,
+              (std::vector<std::string>{"四开机", "对开机", "全开机", "自定A机", "自定B机"}));
+    EXPECT_EQ(text.find_first_not_of("0123456789ABCDEF[]=\r\n"), std::string::npos);
+}
+
+TEST_F(FirstStart, KeepsOtherProgramsSectionsInTheSettings) {
+    prepareProgramFiles(files);
+    EXPECT_NE(readSetting(files.settingsPath(), "报价单", "公司名称"), "");
+}
+
+TEST_F(FirstStart, LaterStartsOnlyResetThePricingMode) {
+    prepareProgramFiles(files);
+    writeSetting(files.settingsPath(), "计价模式", "计价", "快速");
+    writeSetting(files.settingsPath(), "吨价", "吨价", "5000");
+    std::filesystem::remove(files.pressListPath());
+
+    prepareProgramFiles(files);
+    EXPECT_FALSE(std::filesystem::exists(files.pressListPath()));
+    EXPECT_EQ(readSetting(files.settingsPath(), "吨价", "吨价"), "5000");
+    EXPECT_EQ(readSetting(files.settingsPath(), "计价模式", "计价"), "精确");
+}
+
+TEST_F(FirstStart, DeletingTheArchiveRestoresTheShippedFiles) {
+    prepareProgramFiles(files);
+    const std::string shipped = readBytes(files.settingsPath());
+    writeSetting(files.settingsPath(), "吨价", "吨价", "5000");
+    ASSERT_EQ(::chmod(files.settingsPath().c_str(), 0444), 0);
+    std::filesystem::remove(files.archivePath());
+
+    prepareProgramFiles(files);
+    EXPECT_EQ(readBytes(files.settingsPath()), shipped);
+    EXPECT_EQ(readSetting(files.settingsPath(), "吨价", "吨价"), "4270");
+}
+
+TEST(UnusableProgramDir, StartsAnyway) {
+    ScratchDir scratch;
+    writeBytes(scratch.file("plain"), "a file, not a directory");
+    prepareProgramFiles(ProgramFiles{scratch.file("plain/Orlacq/")});
+    EXPECT_EQ(readBytes(scratch.file("plain")), "a file, not a directory");
+    EXPECT_EQ(readSetting(scratch.file("plain/Orlacq/gjxt.ini"), "计价模式", "计价"), "");
+}
+
+TEST(UnusableProgramDir, AnArchiveThatCannotBeUnpackedIsNotRetried) {
+    ScratchDir scratch;
+    const ProgramFiles files{scratch.dir()};
+    writeBytes(files.archivePath(), "damaged");
+    prepareProgramFiles(files);
+    EXPECT_EQ(readBytes(files.archivePath()), "damaged");
+    EXPECT_FALSE(std::filesystem::exists(files.pressListPath()));
+    EXPECT_EQ(readSetting(files.settingsPath(), "计价模式", "计价"), "精确");
+}
+
+}  // namespace
+}  // namespace tessavir
