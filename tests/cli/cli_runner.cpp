@@ -1,0 +1,78 @@
+#include "cli_runner.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tessavir::testing {
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+CliRun runCli(const std::vector<std::string>& args) {
+    CliTempDir io;
+    const std::string outPath = io.path + "/out", errPath = io.path + "/err";
+    CliRun run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv;
+        std::string program = TESSAVIR_CLI;
+        argv.push_back(program.data());
+        std::vector<std::string> copy = args;
+        for (std::string& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = slurp(outPath);
+    run.err = slurp(errPath);
+    return run;
+}
+
+std::string controlValue(const std::string& json, const std::string& control, const std::string& key) {
+    const size_t at = json.find("\"" + control + "\": {");
+    if (at == std::string::npos) return "<no control>";
+    const size_t end = json.find('}', at);
+    const std::string object = json.substr(at, end - at);
+    const size_t k = object.find("\"" + key + "\": ");
+    if (k == std::string::npos) return "<no key>";
+    size_t v = k + key.size() + 4;
+    if (object[v] == '"') {
+        const size_t close = object.find('"', v + 1);
+        return object.substr(v + 1, close - v - 1);
+    }
+    size_t stop = object.find_first_of(",}", v);
+    return object.substr(v, stop == std::string::npos ? std::string::npos : stop - v);
+}
+
+CliTempDir::CliTempDir() {
+    char pattern[] = "/tmp/tessavir-cli-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    path = made ? made : "/tmp/tessavir-cli-fallback";
+}
+
+CliTempDir::~CliTempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+}  // namespace tessavir::testing

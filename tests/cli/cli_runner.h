@@ -1,0 +1,32 @@
+#pragma once
+// Runs the built driver as a separate program, as scripts and quotation systems do.
+
+#include <string>
+#include <vector>
+
+namespace tessavir::testing {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Arguments are passed without a shell, so Chinese names and spaces need no quoting.
+CliRun runCli(const std::vector<std::string>& args);
+
+// The text of a control in the driver's JSON output: the value of "text" (or `key`) in the
+// object that follows "NAME": {. Good enough for the flat objects the driver prints.
+std::string controlValue(const std::string& json, const std::string& control,
+                         const std::string& key = "text");
+
+// A fresh program directory under /tmp, removed with the object.
+struct CliTempDir {
+    CliTempDir();
+    ~CliTempDir();
+    CliTempDir(const CliTempDir&) = delete;
+    CliTempDir& operator=(const CliTempDir&) = delete;
+    std::string path;
+};
+
+}  // namespace tessavir::testing

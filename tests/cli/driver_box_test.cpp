@@ -1,0 +1,118 @@
+// The driver end to end: a first start in an empty directory, the settings commands, the box
+// group driven by actions, and the refusals with exit status 2.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli_runner.h"
+
+namespace tessavir::testing {
+namespace {
+
+TEST(DriverFirstStart, PreparesTheProgramDirectory) {
+    CliTempDir dir;
+    const CliRun run = runCli({"--program-dir", dir.path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* file : {"imagee.zip", "gjxt.ini", "gjxtys.ini", "help.html"})
+        EXPECT_TRUE(std::filesystem::exists(dir.path + "/" + file)) << file;
+    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "get", "计价模式", "计价"}).out, "精确\n");
+    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "get", "长", "95"}).out, "1087\n");
+    std::ifstream in(dir.path + "/gjxt.ini", std::ios::binary);
+    std::stringstream ini;
+    ini << in.rdbuf();
+    const std::string text = ini.str();
+    const size_t section = text.find("[BCC6BCDBC4A3CABD]");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_NE(text.find("BCC6BCDB=BEABC8B7", section), std::string::npos);
+}
+
+TEST(DriverSettings, SetGetAndRemove) {
+    CliTempDir dir;
+    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "set", "汇率", "汇率", "7.25"}).status, 0);
+    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "get", "汇率", "汇率"}).out, "7.25\n");
+    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "set", "汇率", "汇率"}).status, 0);
+    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "get", "汇率", "汇率"}).out, "\n");
+}
+
+TEST(DriverBox, StylesAndFollowUps) {
+    CliTempDir dir;
+    struct Case {
+        std::vector<std::string> actions;
+        const char* control;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, "展开长", "555"},
+        {{}, "展开宽", "330"},
+        {{"--style", "0"}, "展开宽", "390"},
+        {{"--style", "4", "--set", "宽=125"}, "底高", "77"},
+        {{"--set", "宽=125", "--style", "4"}, "锁舌", "125"},
+        {{"--style", "7", "--set", "高=30"}, "锁舌", "30"},
+        {{"--style", "7"}, "展开宽", "495"},
+        {{"--set", "长=９９"}, "长", "99"},
+        {{"--type", "长=9x9"}, "长", "99"},
+        {{"--set", "宽=125", "--type", "底高=+10"}, "底高", "72"},
+        {{"--style", "8", "--set", "展开长=200", "--spin", "展开长=down"}, "展开长", "199"},
+        {{"--style", "0", "--click", "有无锁舌按钮"}, "锁舌", "15"},
+        {{"--click", "按钮3"}, "长", "145"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--program-dir", dir.path};
+        args.insert(args.end(), c.actions.begin(), c.actions.end());
+        const CliRun run = runCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(controlValue(run.out, c.control), c.expected) << c.control;
+    }
+}
+
+TEST(DriverBox, CanvasOfTheStartUpView) {
+    CliTempDir dir;
+    const CliRun run = runCli({"--program-dir", dir.path, "--canvas"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The top tuck flap's edge and the body's right edge of the start-up dieline.
+    EXPECT_NE(run.out.find("{\"op\": \"line\", \"from\": [66, 135], \"to\": [169, 135], \"pen\": \"#000000\"}"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("\"画板\": {\"left\": 100, \"top\": 100, \"width\": 520, \"height\": 520"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("默认纸纹方向"), std::string::npos);
+}
+
+TEST(DriverRefusals, UnknownDisabledHiddenAndBadUsageExitWithTwo) {
+    CliTempDir dir;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--click", "不存在的控件"},
+        {"--set", "展开长=100"},                      // disabled for computed styles
+        {"--style", "3", "--click", "有无锁舌按钮"},  // hidden for style 3
+        {"--style", "13"},
+        {"--style"},
+        {"--set", "长"},
+        {"--spin", "展开长=sideways"},
+        {"--frobnicate"},
+        {"settings", "get", "only-one"},
+    };
+    for (const auto& actions : cases) {
+        std::vector<std::string> args = {"--program-dir", dir.path};
+        args.insert(args.end(), actions.begin(), actions.end());
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.status, 2) << actions[0];
+        EXPECT_TRUE(run.out.empty()) << actions[0];
+        EXPECT_FALSE(run.err.empty()) << actions[0];
+    }
+}
+
+TEST(DriverRefusals, ReadOnlyProgramDirectoryStillRuns) {
+    CliTempDir dir;
+    const std::string locked = dir.path + "/locked";
+    std::filesystem::create_directory(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const CliRun run = runCli({"--program-dir", locked, "--style", "0"});
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(controlValue(run.out, "展开宽"), "390");
+}
+
+}  // namespace
+}  // namespace tessavir::testing

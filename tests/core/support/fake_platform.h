@@ -1,0 +1,56 @@
+#pragma once
+// An in-memory platform for tests: records messages and opened documents, skips pauses, and
+// closes modal windows at once unless a test supplies what to do with them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/shell/platform.h"
+#include "core/shell/window_model.h"
+
+namespace tessavir::testing {
+
+struct FakePlatform : Platform {
+    struct Message {
+        std::string title, text;
+        MessageIcon icon;
+    };
+    std::vector<Message> messages;
+    std::vector<std::string> documents;
+    std::vector<std::string> modalTitles;
+    std::vector<int> pauses;
+    std::function<void(WindowModel&)> onModal;
+    ScreenSize screen{1280, 1024};
+    ScreenPoint mouse{0, 0};
+    KeyState keys;
+
+    void showMessage(const std::string& t, const std::string& x, MessageIcon i) override {
+        messages.push_back({t, x, i});
+    }
+    void runModal(WindowModel& w) override {
+        modalTitles.push_back(w.form.title);
+        if (onModal) onModal(w);
+        w.closed = true;
+    }
+    void repaintOnce() override {}
+    void pause(int ms) override { pauses.push_back(ms); }
+    ScreenSize screenSize() override { return screen; }
+    ScreenPoint mousePosition() override { return mouse; }
+    KeyState keyState() override { return keys; }
+    bool openDocument(const std::string& path) override {
+        documents.push_back(path);
+        return true;
+    }
+};
+
+// A fresh, empty program directory under /tmp, removed with the object.
+struct TempDir {
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string path;  // with a trailing '/'
+};
+
+}  // namespace tessavir::testing
