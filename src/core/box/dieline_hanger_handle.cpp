@@ -2,6 +2,9 @@
 // each with its own top. Offsets are sums of 32-bit pixel sizes taken in double precision and are
 // truncated to pixels only when drawn.
 
+#include <cmath>
+#include <limits>
+
 #include "core/box/dieline.h"
 #include "core/box/dimension_marks.h"
 #include "core/common/numbers.h"
@@ -15,19 +18,21 @@ struct Sizes {
 };
 
 Sizes sizesOf(const PixelSizes& px) {
-    return {px.P,
-            px.L,
-            px.W,
-            px.H,
-            px.T,
-            px.I,
-            px.B,
-            px.A,
-            px.F,
-            px.g,
-            static_cast<double>(px.g) * px.n,
-            px.d,
-            px.s};
+    Sizes z{};
+    z.P = px.P;
+    z.L = px.L;
+    z.W = px.W;
+    z.H = px.H;
+    z.T = px.T;
+    z.I = px.I;
+    z.B = px.B;
+    z.A = px.A;
+    z.F = px.F;
+    z.g = px.g;
+    z.gn = z.g * px.n;
+    z.d = px.d;
+    z.s = px.s;
+    return z;
 }
 
 // The hanger box's body starts below whichever is higher: the hanger, or the lid with its tuck
@@ -35,7 +40,12 @@ Sizes sizesOf(const PixelSizes& px) {
 // summed as a stored pixel size is, so that a top height typed as 宽 + 插舌 (the default the style
 // sets) meets them as a tie rather than falling short by the rounding of three separate floats.
 double hangerBodyTop(const Sizes& z) {
-    return greaterOrEqual(z.A, toFloat(z.T + z.W)) ? z.A : z.T + z.W;
+    const double lidAndTuck = z.T + z.W;
+    // Beyond the float range the sum stays as it is: the tie cannot matter there.
+    const double stored = std::fabs(lidAndTuck) <= std::numeric_limits<float>::max()
+                              ? toFloat(lidAndTuck)
+                              : lidAndTuck;
+    return greaterOrEqual(z.A, stored) ? z.A : lidAndTuck;
 }
 
 void fillFrame(Dieline& d, const Sizes& z, double height) {
