@@ -7,6 +7,7 @@
 
 #include "core/box/dieline.h"
 #include "core/box/dimension_marks.h"
+#include "core/box/lock_bottom.h"
 #include "core/common/numbers.h"
 
 namespace tessavir {
@@ -78,31 +79,6 @@ void addLockBottomFromOppositeEdges(DielineBuilder& b, const Sizes& z, double to
     b.line(P + L - g, notch, P + g, notch);
     b.line(P + g, notch, P + g, edge);
     b.line(P + g, edge, P, edge);
-}
-
-// Lock bottom in the order of the tuck-top lock-bottom box, which the handle-lock box shares.
-// The same sixteen calls exist in the tuck-end family's file; they are kept apart on purpose so
-// that each family's drawing order can be read in one place.
-void addLockBottomInTuckEndOrder(DielineBuilder& b, const Sizes& z, double top) {
-    const double P = z.P, L = z.L, W = z.W, H = z.H, B = z.B, g = z.g, gn = z.gn, d = z.d;
-    const double fold = top + H, notch = top + W / 2 + H, hook = top + H + g,
-                 hookEnd = top + H + g + d, edge = top + H + B;
-    b.line(P, edge, P + g, edge);
-    b.line(P + gn, edge, P + L, edge);
-    b.line(P + g, notch, P + gn, notch);
-    b.line(P + L + W / 2, hookEnd, P + L + W, hookEnd);
-    b.line(P + L + W + g, edge, P + L + W + gn, edge);
-    b.line(P + 2 * L + W, hookEnd, P + 2 * L + 3 * W / 2, hookEnd);
-    b.line(P + g, notch, P + g, edge);
-    b.line(P + gn, notch, P + gn, edge);
-    b.line(P + L, fold, P + L + W / 2, hook);
-    b.line(P + L + W / 2, hook, P + L + W / 2, hookEnd);
-    b.line(P + L + W, fold, P + L + W + g, notch);
-    b.line(P + L + W + g, notch, P + L + W + g, edge);
-    b.line(P + L + W + gn, notch, P + L + W + gn, edge);
-    b.line(P + L + W + gn, notch, P + 2 * L + W, fold);
-    b.line(P + 2 * L + 3 * W / 2, hookEnd, P + 2 * L + 3 * W / 2, hook);
-    b.line(P + 2 * L + 2 * W, fold, P + 2 * L + 3 * W / 2, hook);
 }
 
 Dieline buildHanger(const Sizes& z) {
@@ -206,7 +182,7 @@ Dieline buildHandle(const Sizes& z) {
     return dl;
 }
 
-Dieline buildHandleLock(const Sizes& z) {
+Dieline buildHandleLock(const PixelSizes& px, const Sizes& z) {
     const double P = z.P, L = z.L, W = z.W, H = z.H, T = z.T, I = z.I, B = z.B, g = z.g, d = z.d;
     Dieline dl;
     DielineBuilder b{dl};
@@ -244,7 +220,7 @@ Dieline buildHandleLock(const Sizes& z) {
     b.line(P + 2 * L + W + 2, T + W - I, P + 2 * L + W + 2, T + W);
     b.line(P + 2 * L + 2 * W - 2, T + W - I, P + 2 * L + 2 * W - 2, T + W);
     b.line(P + 2 * L + W + 2, T + W - I, P + 2 * L + 2 * W - 2, T + W - I);
-    addLockBottomInTuckEndOrder(b, z, T + W);
+    addTuckEndLockBottom(b, px, T + W);
     fillFrame(dl, z, T + W + H + B);
     return dl;
 }
@@ -271,7 +247,7 @@ Dieline buildHangerHandleDieline(BoxStyle style, const PixelSizes& px) {
         case BoxStyle::HandleBox:
             return buildHandle(z);
         case BoxStyle::HandleLockBox:
-            return buildHandleLock(z);
+            return buildHandleLock(px, z);
         default:
             return {};
     }

@@ -8,6 +8,7 @@
 
 #include "core/box/dieline.h"
 #include "core/box/dimension_marks.h"
+#include "core/box/lock_bottom.h"
 #include "core/common/numbers.h"
 
 namespace tessavir {
@@ -144,12 +145,9 @@ void buildTuckBothEnds(DielineBuilder& b, bool straight, const PixelSizes& px) {
 void buildTuckTopLockBottom(DielineBuilder& b, const PixelSizes& px) {
     const double P = px.P, L = px.L, W = px.W, H = px.H, T = px.T, I = px.I, K = px.K, F = px.F,
                  B = px.B, g = px.g, d = px.d;
-    const double gn = g * px.n;  // end of the notch and the tab, from the panel's left edge
     const double topFold = T + W;
     const double fold = T + W + H;     // bottom fold
     const double flapEdge = fold + B;  // lower edge of panel 1's flap and panel 3's tab
-    const double notchTop = T + 3 * W / 2 + H;
-    const double hookStep = fold + g;
     const double hookEdge = fold + g + d;
     const double topDustEdge = T + W - I;
     const LockSlot top = slotAt(P + 3 * L / 2 + W, topFold, K);
@@ -182,22 +180,7 @@ void buildTuckTopLockBottom(DielineBuilder& b, const PixelSizes& px) {
     b.line(top.left, top.top, top.left, top.bottom);
     b.line(top.right, top.top, top.right, top.bottom);
 
-    b.line(P, flapEdge, P + g, flapEdge);
-    b.line(P + gn, flapEdge, P + L, flapEdge);
-    b.line(P + g, notchTop, P + gn, notchTop);
-    b.line(P + L + W / 2, hookEdge, P + L + W, hookEdge);
-    b.line(P + L + W + g, flapEdge, P + L + W + gn, flapEdge);
-    b.line(P + 2 * L + W, hookEdge, P + 2 * L + 3 * W / 2, hookEdge);
-    b.line(P + g, notchTop, P + g, flapEdge);
-    b.line(P + gn, notchTop, P + gn, flapEdge);
-    b.line(P + L, fold, P + L + W / 2, hookStep);
-    b.line(P + L + W / 2, hookStep, P + L + W / 2, hookEdge);
-    b.line(P + L + W, fold, P + L + W + g, notchTop);
-    b.line(P + L + W + g, notchTop, P + L + W + g, flapEdge);
-    b.line(P + L + W + gn, notchTop, P + L + W + gn, flapEdge);
-    b.line(P + L + W + gn, notchTop, P + 2 * L + W, fold);
-    b.line(P + 2 * L + 3 * W / 2, hookEdge, P + 2 * L + 3 * W / 2, hookStep);
-    b.line(P + 2 * L + 2 * W, fold, P + 2 * L + 3 * W / 2, hookStep);
+    addTuckEndLockBottom(b, px, topFold);
 }
 
 bool hasLockTongue(const PixelSizes& px) {
