@@ -20,6 +20,7 @@ CanvasOp& Canvas::add(OpKind kind, double x1, double y1, double x2, double y2) {
     op.x2 = toPixel(x2);
     op.y2 = toPixel(y2);
     op.pen = pen_;
+    op.penWidth = penWidth_;
     op.brush = brush_;
     ++revision_;
     return op;

@@ -31,6 +31,7 @@ struct CanvasOp {
     int startX = 0, startY = 0, endX = 0, endY = 0;  // arc rays
     int cornerW = 0, cornerH = 0;                    // rounded rectangle corners
     Rgb pen = kBlack;
+    int penWidth = 1;  // pixels
     Rgb brush = kWhite;
     std::string text;  // UTF-8
     int fontSize = 9;
@@ -50,6 +51,7 @@ public:
     void clear() { ops_.clear(); ++revision_; }
     void setBackground(Rgb c) { background_ = c; ++revision_; }
     void setPen(Rgb c) { pen_ = c; }
+    void setPenWidth(int w) { penWidth_ = w; }
     void setBrush(Rgb c) { brush_ = c; }
     void setTextColor(Rgb c) { textColor_ = c; }
     void setFont(int size, int angle) { fontSize_ = size; angle_ = angle; }
@@ -69,6 +71,7 @@ public:
     const std::vector<CanvasOp>& ops() const { return ops_; }
     Rgb background() const { return background_; }
     Rgb pen() const { return pen_; }
+    int penWidth() const { return penWidth_; }
     Rgb brush() const { return brush_; }
     // Changes whenever what the canvas shows changes; lets a view repaint only when needed.
     std::uint64_t revision() const { return revision_; }
@@ -79,6 +82,7 @@ private:
     std::vector<CanvasOp> ops_;
     Rgb background_ = kWhite;
     Rgb pen_ = kBlack;
+    int penWidth_ = 1;
     Rgb brush_ = kWhite;
     Rgb textColor_ = kBlack;
     int fontSize_ = 9;

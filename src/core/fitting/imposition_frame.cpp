@@ -1,10 +1,200 @@
 #include "core/fitting/imposition_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/common/numbers.h"
+#include "core/fitting/press_fit.h"
+#include "core/shell/main_window.h"
+
 namespace tessavir {
-void imposedSizeOf(MainWindow&, BlockExtents, int, int) {}
-float drawScaleFor(double, double) {
+namespace {
+
+constexpr double kOriginX = 60;
+constexpr double kOriginY = 655;
+constexpr Rgb kFirstRangeBlue = 0x0088FF;
+constexpr Rgb kSecondRangeGreen = 0x80E000;
+
+// The integer value of a count field, kept inside int.
+int wholeCount(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(value), -limit, limit));
+}
+
+struct Ruler {
+    const char* caption;
+    int ticks;
+    int spacing;  // pixels per 100 mm
+    bool halfTicks;
+};
+
+void drawRulers(Canvas& canvas, float scale) {
+    Ruler ruler{};
+    if (nearlyEqual(scale, 0.6)) {
+        ruler = {"10mm", 10, 60, true};
+    } else if (nearlyEqual(scale, 0.4)) {
+        ruler = {"15mm", 15, 40, false};
+    } else if (nearlyEqual(scale, 0.3)) {
+        ruler = {"20mm", 20, 30, false};
+    } else {
+        return;
+    }
+    canvas.setFont(9, 0);
+    canvas.writeText(390, 12, ruler.caption);
+    for (int i = 1; i <= ruler.ticks; ++i) {
+        const double d = ruler.spacing * i;
+        const std::string label = std::to_string(i * 10);
+        canvas.setFont(9, 0);
+        canvas.drawLine(kOriginX + d, kOriginY, kOriginX + d, 660);
+        if (ruler.halfTicks) canvas.drawLine(30 + d, kOriginY, 30 + d, 657);
+        canvas.writeText(54 + d, 660, label);
+        if (ruler.halfTicks) {
+            canvas.setFont(7, 0);
+            canvas.writeText(28 + d, 657, "5");
+            canvas.setFont(9, 0);
+        }
+        canvas.drawLine(kOriginX, kOriginY - d, 55, kOriginY - d);
+        if (ruler.halfTicks) canvas.drawLine(kOriginX, 685 - d, 57, 685 - d);
+        canvas.writeText(40, 650 - d, label);
+        if (ruler.halfTicks) {
+            canvas.setFont(7, 0);
+            canvas.writeText(51, 680 - d, "5");
+        }
+    }
+    canvas.setFont(9, 0);
+}
+
+std::string rangeLabel(PressClass c, const PrintRange& r) {
+    std::string name;
+    switch (c) {
+        case PressClass::Quarter:
+            name = "四开机";
+            break;
+        case PressClass::Half:
+            name = "对开机";
+            break;
+        case PressClass::Full:
+            name = "全开机";
+            break;
+        case PressClass::CustomA:
+        case PressClass::CustomB:
+            name = r.displayName;
+            break;
+    }
+    return name + "印刷范围(min：" + r.minLength + " x " + r.minWidth + " mm； max：" +
+           r.maxLength + " x " + r.maxWidth + " mm)";
+}
+
+// The outer corner of a sheet of length × width lying on the origin, as two lines.
+void drawSheetCorner(Canvas& canvas, double length, double width, float scale,
+                     FrameOrientation orientation) {
+    const double x = orientation == FrameOrientation::LengthAlongX ? length : width;
+    const double y = orientation == FrameOrientation::LengthAlongX ? width : length;
+    canvas.drawLine(kOriginX, kOriginY - y * scale, kOriginX + x * scale, kOriginY - y * scale);
+    canvas.drawLine(kOriginX + x * scale, kOriginY - y * scale, kOriginX + x * scale, kOriginY);
+}
+
+void drawRange(Canvas& canvas, PressClass c, const PrintRange& r, float scale,
+               FrameOrientation orientation, double labelY) {
+    drawSheetCorner(canvas, toNumber(r.minLength), toNumber(r.minWidth), scale, orientation);
+    drawSheetCorner(canvas, toNumber(r.maxLength), toNumber(r.maxWidth), scale, orientation);
+    canvas.writeText(kOriginX, labelY, rangeLabel(c, r));
+}
+
+}  // namespace
+
+void imposedSizeOf(MainWindow& w, BlockExtents block, int acrossCount, int downCount) {
+    const double gripper = w.number("咬口");
+    const double trim = w.number("修边");
+    // Work and turn: an odd count along the gripper edge needs a gripper margin on both long
+    // edges.
+    const bool workAndTurn = w.form.at("自翻版选择框").checked;
+    const double across = block.across;
+    const double down = block.down;
+    double length = 0, width = 0;
+    if (block.across >= block.down) {
+        const bool twoGrippers = workAndTurn && isOddCount(acrossCount);
+        length = across + 2 * trim;
+        width = down + gripper + (twoGrippers ? gripper : trim);
+    } else {
+        const bool twoGrippers = workAndTurn && isOddCount(downCount);
+        length = across + gripper + (twoGrippers ? gripper : trim);
+        width = down + 2 * trim;
+    }
+    w.setText("拼后长", formatNumber(length));
+    w.setText("拼后宽", formatNumber(width));
+}
+
+float drawScaleFor(double imposedLength, double imposedWidth) {
+    if (greater(imposedLength, 1500) || greater(imposedWidth, 1500)) return 0.3f;
+    if (greater(imposedLength, 1000) || greater(imposedWidth, 1000)) return 0.4f;
     return 0.6f;
 }
-void chooseDrawScale(MainWindow&, BlockExtents) {}
-void drawImpositionFrame(MainWindow&, FrameOrientation) {}
-void drawPressRanges(MainWindow&, FrameOrientation) {}
+
+void chooseDrawScale(MainWindow& w, BlockExtents currentBlock) {
+    imposedSizeOf(w, currentBlock, wholeCount(w.number("横拼数")), wholeCount(w.number("竖拼数")));
+    w.draw.drawScale = drawScaleFor(w.number("拼后长"), w.number("拼后宽"));
+}
+
+void drawImpositionFrame(MainWindow& w, FrameOrientation orientation) {
+    Canvas& canvas = w.areaCanvas;
+    canvas.clear();
+    canvas.setBackground(kWhite);
+    canvas.setPen(kBlack);
+    canvas.setPenWidth(2);
+    canvas.drawLine(60, 655, 660, 655);
+    canvas.drawLine(60, 655, 60, 55);
+    canvas.drawLine(660, 655, 660, 55);
+    canvas.drawLine(660, 55, 60, 55);
+    canvas.setPenWidth(1);
+
+    canvas.setTextColor(kBlack);
+    canvas.setFont(9, 0);
+    canvas.writeText(48, 660, "0");
+    drawRulers(canvas, w.draw.drawScale);
+
+    drawPressRanges(w, orientation);
+
+    canvas.setTextColor(kBlack);
+    canvas.setPen(kBlack);
+    // Grain legend, then the 60-pixel scale bar under the ruler caption.
+    canvas.drawLine(100, 15, 150, 15);
+    canvas.drawLine(100, 20, 150, 20);
+    canvas.drawLine(100, 25, 150, 25);
+    canvas.writeText(152, 15, "默认纸纹方向");
+    canvas.drawLine(370, 20, 370, 25);
+    canvas.drawLine(370, 25, 430, 25);
+    canvas.drawLine(430, 20, 430, 25);
+    canvas.writeText(320, 15, "缩放比例");
+}
+
+void drawPressRanges(MainWindow& w, FrameOrientation orientation) {
+    Canvas& canvas = w.areaCanvas;
+    const PrintRanges ranges = readPrintRanges(w);
+    const float scale = w.draw.drawScale;
+    const auto shown = [&](PressClass c) { return ranges[static_cast<size_t>(c)].shownOnCanvas; };
+    const int count =
+        static_cast<int>(std::count_if(kPressClasses.begin(), kPressClasses.end(), shown));
+
+    canvas.setFont(9, 0);
+    canvas.setPen(kFirstRangeBlue);
+    canvas.setTextColor(kFirstRangeBlue);
+    if (count >= 1) {
+        canvas.drawLine(30, 685, 58, 685);
+        const auto first = std::find_if(kPressClasses.begin(), kPressClasses.end(), shown);
+        drawRange(canvas, *first, ranges[static_cast<size_t>(*first)], scale, orientation, 680);
+    }
+    if (count >= 2) {
+        canvas.setPen(kSecondRangeGreen);
+        canvas.setTextColor(kSecondRangeGreen);
+        canvas.drawLine(30, 700, 58, 700);
+        // The second place is taken from the other end of the order; 四开机 never takes it.
+        const auto second = std::find_if(kPressClasses.rbegin(), kPressClasses.rend() - 1, shown);
+        drawRange(canvas, *second, ranges[static_cast<size_t>(*second)], scale, orientation, 695);
+    }
+}
+
 }  // namespace tessavir

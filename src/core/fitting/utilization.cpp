@@ -1,13 +1,149 @@
 #include "core/fitting/utilization.h"
+
+#include <cmath>
+
+#include "core/common/numbers.h"
+#include "core/refdata/cut_table.h"
+#include "core/shell/main_window.h"
+
 namespace tessavir {
-float materialAreaOf(BoxStyle, const BoxDimensions&, double, double, PlatePiece) {
+namespace {
+
+double wholeBoxArea(BoxStyle style, const BoxDimensions& d) {
+    const double L = d.length, W = d.width, H = d.height, t = d.tuck, i = d.inner, g = d.glue,
+                 k = d.lock, b = d.bottom;
+    const double tube = (g + 2 * (L + W)) * H;
+    switch (style) {
+        case BoxStyle::ReverseTuck:
+        case BoxStyle::StraightTuck:
+            return tube + 2 * L * (W + t) + 4 * W * i + 2 * L * k;
+        case BoxStyle::TuckTopLockBottom:
+            return tube + L * (W + t) + 2 * W * i + L * k + 2 * (L + W) * b;
+        case BoxStyle::HangerBox:
+            return tube + L * (W + t) + 2 * W * i + L * H + 2 * (L + W) * b;
+        case BoxStyle::HandleBox:
+            return tube + 2 * L * k + 2 * (k - W / 2) * W + 2 * (L + W) * b;
+        case BoxStyle::HandleLockBox:
+            return tube + 2 * W * i + L * W + L * (W + t) + 2 * (L + W) * b;
+        case BoxStyle::Carton:
+            return tube + 2 * (L + W) * W;
+        case BoxStyle::TissueBox:
+            return (L + 2 * k) * (2 * W + 2 * H) + g;
+        case BoxStyle::FlatBySize:
+        case BoxStyle::CardSingle:
+        case BoxStyle::CardDouble:
+        case BoxStyle::CardMounted:
+            return d.unfoldedLength * d.unfoldedWidth;
+        case BoxStyle::PaperBag:
+            return (g + 2 * (L + W)) * (H + k + b);
+    }
     return 0;
 }
-float materialArea(MainWindow&) {
-    return 0;
+
+// The piece on one plate; `hasPlates` is false for the styles that are always printed whole.
+double plateArea(BoxStyle style, const BoxDimensions& d, PlatePiece piece, bool& hasPlates) {
+    const double L = d.length, W = d.width, H = d.height, t = d.tuck, i = d.inner, g = d.glue,
+                 k = d.lock, b = d.bottom;
+    const double halfTube = (g + L + W) * H;
+    hasPlates = true;
+    if (style == BoxStyle::PaperBag) return (H + k + b) * (g + L + W);  // with or without a plate
+    if (piece == PlatePiece::NoPlate) {
+        hasPlates = style == BoxStyle::TuckTopLockBottom || style == BoxStyle::HandleBox ||
+                    style == BoxStyle::HandleLockBox || style == BoxStyle::Carton;
+        return 0;
+    }
+    const bool first = piece == PlatePiece::Plate1;
+    switch (style) {
+        case BoxStyle::TuckTopLockBottom:
+            return first ? halfTube + W * i + L * (W + t) + (L + W) * b
+                         : halfTube + W * i + (L + W) * b + L * k;
+        case BoxStyle::HandleBox:
+            return halfTube + L * k + (k - W / 2) * W + (L + W) * b;
+        case BoxStyle::HandleLockBox:
+            return first ? halfTube + W * i + L * (W + t) + (L + W) * b
+                         : halfTube + W * i + L * W + (L + W) * b;
+        case BoxStyle::Carton:
+            return halfTube + (L + W) * W;
+        default:
+            hasPlates = false;
+            return 0;
+    }
 }
-SheetOfCaption sheetOfCaption(const std::string&) {
+
+}  // namespace
+
+float materialAreaOf(BoxStyle style, const BoxDimensions& d, PlatePiece piece) {
+    const int index = static_cast<int>(style);
+    if (index < 0 || index >= kStyleCount) return 0;
+    if (piece != PlatePiece::Whole) {
+        bool hasPlates = false;
+        const double area = plateArea(style, d, piece, hasPlates);
+        if (hasPlates) return toFloat(area);
+    }
+    return toFloat(wholeBoxArea(style, d));
+}
+
+PlatePiece selectedPlatePiece(MainWindow& w) {
+    if (!w.form.at("两片接").checked || !w.form.at("拼法1").checked) return PlatePiece::Whole;
+    if (w.form.at("版1").checked) return PlatePiece::Plate1;
+    if (w.form.at("版2").checked) return PlatePiece::Plate2;
+    return PlatePiece::NoPlate;
+}
+
+float materialArea(MainWindow& w) {
+    return materialAreaOf(w.style, w.dimensions(), selectedPlatePiece(w));
+}
+
+SheetOfCaption sheetOfCaption(const std::string& caption) {
+    struct Series {
+        const char* prefix;
+        int slot;
+    };
+    static constexpr Series kSeries[] = {
+        {"正", 95}, {"大", 76}, {"特1", 57}, {"特2", 38}, {"特3", 19}};
+    struct Division {
+        const char* name;
+        int divisor;
+    };
+    static constexpr Division kDivisions[] = {{"全开", 1}, {"对开", 2}, {"三开", 3}, {"四开", 4},
+                                              {"五开", 5}, {"六开", 6}, {"八开", 8}};
+    for (const Series& s : kSeries) {
+        for (const Division& d : kDivisions) {
+            if (caption == std::string(s.prefix) + d.name) return {s.slot, d.divisor};
+        }
+    }
     return {};
 }
-void computeUtilization(MainWindow&) {}
+
+Utilization utilizationOf(float area, double copies, double paperLength, double paperWidth,
+                          double divisor) {
+    const double percent =
+        static_cast<double>(area) * copies / paperLength / paperWidth * divisor * 100;
+    if (!std::isfinite(percent)) return {};
+    const float stored = toFloat(roundHalfAway(percent, 1));
+    if (!std::isfinite(stored)) return {};
+    return {true, stored};
+}
+
+void computeUtilization(MainWindow& w) {
+    const float area = materialArea(w);
+    const double copies = w.number("总拼数");
+    Utilization u;
+    if (!w.form.at("不使用卷筒纸").checked) {
+        u = utilizationOf(area, copies, w.number("卷筒长"), w.number("卷筒宽"), 1);
+    } else {
+        const SheetOfCaption sheet = sheetOfCaption(w.form.at("纸张尺寸").caption);
+        double length = 0, width = 0;
+        if (sheet.fullSheetSlot != 0) {
+            const std::string key = std::to_string(sheet.fullSheetSlot);
+            length = std::trunc(toNumber(w.readSettingText("长", key)) + kFullSheetTrim);
+            width = std::trunc(toNumber(w.readSettingText("宽", key)) + kFullSheetTrim);
+        }
+        u = utilizationOf(area, copies, length, width, sheet.divisor);
+    }
+    // Without a paper (no sheet, no roll length) there is nothing to show rather than inf or nan.
+    w.setText("纸张利用率", u.valid ? formatFloat(u.percent) : "");
+    if (w.form.at("卷筒宽").text.empty()) w.setText("纸张利用率", "");
+}
+
 }  // namespace tessavir

@@ -9,23 +9,34 @@ namespace tessavir {
 
 class MainWindow;
 
-// Which piece of a two-piece box is being printed; Whole unless the joint is on with method 1.
+// Which piece of a two-piece box is printed: the plate rows apply only with the joint on and
+// layout method 1, where each piece goes on its own plate.
 enum class PlatePiece { Whole, Plate1, Plate2, NoPlate };
 
-// mm², computed in double and held as a 32-bit float.
-float materialAreaOf(BoxStyle style, const BoxDimensions& d, double unfoldedLength,
-                     double unfoldedWidth, PlatePiece piece);
+// mm², computed in double and held as a 32-bit float; any style index outside 0..12 gives 0.
+float materialAreaOf(BoxStyle style, const BoxDimensions& d, PlatePiece piece);
+// The piece the window's 两片接, 拼法1, 版1 and 版2 select.
+PlatePiece selectedPlatePiece(MainWindow& w);
 float materialArea(MainWindow& w);
 
-// The full-sheet settings key and the number of pieces the sheet is cut into, for a 纸张尺寸
-// caption such as "正四开"; nullopt-like {0, 0} for any other caption.
+// The full sheet behind a 纸张尺寸 caption such as "正四开": its cut-table key and how many pieces
+// it is cut into. {0, 0} for any other caption ("正大度", "卷筒纸", "自定义").
 struct SheetOfCaption {
     int fullSheetSlot = 0;
     int divisor = 0;
 };
 SheetOfCaption sheetOfCaption(const std::string& caption);
 
-// Writes 纸张利用率 (per cent, one decimal) from 总拼数, 卷筒宽/卷筒长 or the chosen sheet.
+// Per cent of area × copies over paperLength × paperWidth / divisor, rounded to one decimal and
+// held as a 32-bit float; not valid when there is no paper to divide by (the result is not finite).
+struct Utilization {
+    bool valid = false;
+    float percent = 0;
+};
+Utilization utilizationOf(float area, double copies, double paperLength, double paperWidth,
+                          double divisor);
+
+// Writes 纸张利用率 from 总拼数, 卷筒宽/卷筒长 or the chosen sheet; empty when 卷筒宽 is empty.
 void computeUtilization(MainWindow& w);
 
 }  // namespace tessavir
