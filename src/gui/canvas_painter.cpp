@@ -1,0 +1,195 @@
+#include "gui/canvas_painter.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "gui/qt_text.h"
+#include "gui/ui_font.h"
+
+namespace tessavir::gui {
+namespace {
+
+// Shapes far beyond the visible area are clamped or skipped: a corrupt size must not make
+// the rasteriser crawl through billions of pixels.
+constexpr int kFarAway = 1 << 16;
+constexpr int kLargestCurve = 1 << 20;
+
+struct Box {
+    int x1, y1, x2, y2;
+    int width() const { return x2 - x1; }
+    int height() const { return y2 - y1; }
+};
+
+Box normalizedBox(const CanvasOp& op) {
+    return {std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2),
+            std::max(op.y1, op.y2)};
+}
+
+bool outside(const Box& b, QSize area) {
+    return b.x2 < 0 || b.y2 < 0 || b.x1 > area.width() || b.y1 > area.height();
+}
+
+Box clampedBox(Box b) {
+    auto clamp = [](int v) { return std::clamp(v, -kFarAway, kFarAway); };
+    return {clamp(b.x1), clamp(b.y1), clamp(b.x2), clamp(b.y2)};
+}
+
+// The rectangle a figure covers: x1..x2-1 and y1..y2-1, in Qt's inclusive outline terms.
+QRect outlineRect(const Box& b) {
+    return QRect(b.x1, b.y1, b.width() - 1, b.height() - 1);
+}
+
+QPen onePixelPen(Rgb colour, Qt::PenCapStyle cap) {
+    QPen pen(toQColor(colour));
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(cap);
+    return pen;
+}
+
+void paintLine(QPainter& p, const CanvasOp& op, QSize area) {
+    if (op.x1 == op.x2 && op.y1 == op.y2) return;  // the end point is never drawn
+    const Box b = normalizedBox(op);
+    if (outside(b, area)) return;
+    p.setPen(onePixelPen(op.pen, Qt::FlatCap));
+    // Long lines are handed over as reals so that no int overflow can occur in the clipper.
+    p.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
+}
+
+void paintRect(QPainter& p, const CanvasOp& op, QSize area) {
+    Box b = normalizedBox(op);
+    if (b.width() < 1 || b.height() < 1 || outside(b, area)) return;
+    b = clampedBox(b);
+    if (b.width() < 2 || b.height() < 2) {
+        p.fillRect(QRect(b.x1, b.y1, b.width(), b.height()), toQColor(op.pen));
+        return;
+    }
+    p.setPen(onePixelPen(op.pen, Qt::SquareCap));
+    p.setBrush(toQColor(op.brush));
+    p.drawRect(outlineRect(b));
+}
+
+void paintFillRect(QPainter& p, const CanvasOp& op, QSize area) {
+    Box b = normalizedBox(op);
+    if (b.width() < 1 || b.height() < 1 || outside(b, area)) return;
+    b = clampedBox(b);
+    p.fillRect(QRect(b.x1, b.y1, b.width(), b.height()), toQColor(op.brush));
+}
+
+bool curveDrawable(const Box& b, QSize area) {
+    return b.width() >= 1 && b.height() >= 1 && b.width() <= kLargestCurve &&
+           b.height() <= kLargestCurve && !outside(b, area);
+}
+
+void paintEllipse(QPainter& p, const CanvasOp& op, QSize area) {
+    const Box b = normalizedBox(op);
+    if (!curveDrawable(b, area)) return;
+    p.setPen(onePixelPen(op.pen, Qt::SquareCap));
+    p.setBrush(toQColor(op.brush));
+    p.drawEllipse(outlineRect(b));
+}
+
+void paintRoundRect(QPainter& p, const CanvasOp& op, QSize area) {
+    const Box b = normalizedBox(op);
+    if (!curveDrawable(b, area)) return;
+    p.setPen(onePixelPen(op.pen, Qt::SquareCap));
+    p.setBrush(toQColor(op.brush));
+    // The corner sizes are those of the corner ellipses; Qt takes their radii.
+    const double rx = std::clamp(std::abs(op.cornerW), 0, b.width()) / 2.0;
+    const double ry = std::clamp(std::abs(op.cornerH), 0, b.height()) / 2.0;
+    if (rx <= 0 || ry <= 0) {
+        p.drawRect(outlineRect(b));
+        return;
+    }
+    p.drawRoundedRect(outlineRect(b), rx, ry, Qt::AbsoluteSize);
+}
+
+// The angle (degrees, counter-clockwise from 3 o'clock, y up) at which Qt's parametric
+// ellipse meets the ray from the centre through (x, y).
+double parametricAngle(double cx, double cy, double a, double b, double x, double y) {
+    const double dx = x - cx;
+    const double dy = cy - y;  // screen y points down
+    if (dx == 0 && dy == 0) return 0;
+    return std::atan2(dy / b, dx / a) * 180.0 / std::numbers::pi;
+}
+
+void paintArc(QPainter& p, const CanvasOp& op, QSize area) {
+    const Box b = normalizedBox(op);
+    if (!curveDrawable(b, area)) return;
+    const double cx = (b.x1 + b.x2) / 2.0, cy = (b.y1 + b.y2) / 2.0;
+    const double a = b.width() / 2.0, bb = b.height() / 2.0;
+    const double start = parametricAngle(cx, cy, a, bb, op.startX, op.startY);
+    const double end = parametricAngle(cx, cy, a, bb, op.endX, op.endY);
+    double span = end - start;
+    while (span <= 0) span += 360;  // equal rays draw the whole ellipse
+    p.setPen(onePixelPen(op.pen, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(outlineRect(b), static_cast<int>(std::lround(start * 16)),
+              static_cast<int>(std::lround(span * 16)));
+}
+
+void paintText(QPainter& p, const CanvasOp& op, QSize area, TextFont& font) {
+    if (op.text.empty()) return;
+    if (op.x1 < -kFarAway || op.y1 < -kFarAway || op.x1 > area.width() + kFarAway ||
+        op.y1 > area.height() + kFarAway)
+        return;
+    if (font.points != op.fontSize) {
+        font.points = op.fontSize;
+        font.font = canvasFont(op.fontSize);
+        font.ascent = QFontMetrics(font.font).ascent();
+    }
+    p.save();
+    p.setFont(font.font);
+    p.setPen(toQColor(op.pen));
+    p.translate(op.x1, op.y1);
+    if (op.angle % 3600 != 0) p.rotate(-op.angle / 10.0);
+    p.drawText(QPoint(0, font.ascent), toQt(op.text));
+    p.restore();
+}
+
+}  // namespace
+
+void paintCanvasOp(QPainter& painter, const CanvasOp& op, QSize area, TextFont& font) {
+    switch (op.kind) {
+        case OpKind::Line:
+            paintLine(painter, op, area);
+            break;
+        case OpKind::Rect:
+            paintRect(painter, op, area);
+            break;
+        case OpKind::FillRect:
+            paintFillRect(painter, op, area);
+            break;
+        case OpKind::Ellipse:
+            paintEllipse(painter, op, area);
+            break;
+        case OpKind::RoundRect:
+            paintRoundRect(painter, op, area);
+            break;
+        case OpKind::Arc:
+            paintArc(painter, op, area);
+            break;
+        case OpKind::Text:
+            paintText(painter, op, area, font);
+            break;
+    }
+}
+
+void paintCanvas(QPainter& painter, const Canvas& canvas, QSize area,
+                 const QColor& windowBackground) {
+    const QColor background =
+        canvas.background() == kWindowBackground ? windowBackground : toQColor(canvas.background());
+    painter.fillRect(QRect(QPoint(0, 0), area), background);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    TextFont font;
+    for (const CanvasOp& op : canvas.ops()) paintCanvasOp(painter, op, area, font);
+}
+
+}  // namespace tessavir::gui

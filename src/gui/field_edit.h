@@ -1,0 +1,50 @@
+#pragma once
+// A one-line edit box whose typed characters pass the window model's keystroke filter before
+// they reach the text, with optional spinner arrows.
+
+#include <QLineEdit>
+#include <functional>
+
+#include "core/shell/window_model.h"
+
+class QToolButton;
+
+namespace tessavir::gui {
+
+class FieldEdit : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit FieldEdit(QWidget* parent = nullptr);
+
+    // Decides each typed character (and Backspace); unset, everything is accepted.
+    std::function<KeyVerdict(char32_t)> keyFilter;
+
+    // Two small arrow buttons inside the right edge that step the value up and down.
+    void setSpinner(bool on);
+    bool hasSpinner() const { return up_ != nullptr; }
+    QToolButton* upArrow() const { return up_; }
+    QToolButton* downArrow() const { return down_; }
+
+  signals:
+    void focusGained();
+    void focusLost();
+    void keyReleased();
+    void spun(int delta);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void placeArrows();
+
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+};
+
+}  // namespace tessavir::gui

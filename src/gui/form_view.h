@@ -1,0 +1,93 @@
+#pragma once
+// The generic view of a window model: one widget per control record, placed where the record
+// says, kept in step with the records, and every user event forwarded to the model's handler.
+// The view decides nothing; after each forwarded event it shows what the model changed.
+
+#include <QHash>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/shell/window_model.h"
+
+class QTabWidget;
+
+namespace tessavir::gui {
+
+class CanvasWidget;
+
+struct FormViewOptions {
+    std::vector<std::string> spinnerEdits;  // edit boxes that carry spinner arrows
+    std::vector<std::string> raised;        // stacked above their siblings, in this order
+    // Canvases the view supplies itself for canvas controls the model does not draw on
+    // (decoration such as the about window's picture).
+    std::map<std::string, const Canvas*> pictures;
+};
+
+class FormView : public QWidget {
+    Q_OBJECT
+
+  public:
+    FormView(WindowModel& model, FormViewOptions options = {}, QWidget* parent = nullptr);
+    ~FormView() override;
+
+    WindowModel& model() const { return model_; }
+    // The widget that shows the control `name`, or null.
+    QWidget* widgetOf(const std::string& name) const;
+
+    // Runs one model event, then shows what it changed.
+    void forward(const std::function<void()>& event);
+    // Copies every record to its widget (cheap when nothing changed) and repaints changed
+    // canvases; emits synced().
+    void sync();
+    // Syncs every view alive (used while the model pauses or repaints in mid-handler).
+    static void syncAll();
+    static std::vector<FormView*> liveViews();
+
+  signals:
+    void synced();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    struct Binding {
+        std::string name;
+        ControlKind kind = ControlKind::Edit;
+        QWidget* widget = nullptr;
+        CanvasWidget* canvas = nullptr;  // for canvas controls
+        QTabWidget* tabs = nullptr;      // for tab pages: the tab control holding the page
+        Control shown;                   // the record as last applied
+        bool applied = false;
+    };
+
+    // form_view_build.cpp
+    void buildMissing();
+    void build(const Control& control);
+    QWidget* createWidget(const Control& control, QWidget* container, Binding& binding);
+    QWidget* containerOf(const std::string& parentName);
+    QTabWidget* tabsFor(const std::string& parentName, QWidget* container, const Control& page);
+    void connectEvents(Binding& binding);
+    void watchMouse(QWidget* widget, const std::string& name);
+    // form_view_apply.cpp
+    void apply(Binding& binding, const Control& control);
+    void applyCanvas(Binding& binding, const Control& control);
+
+    WindowModel& model_;
+    FormViewOptions options_;
+    std::vector<Binding> bindings_;
+    std::unordered_map<std::string, size_t> index_;
+    std::map<std::string, QTabWidget*> tabControls_;
+    QHash<QObject*, std::string> watched_;  // widgets whose clicks and double-clicks are forwarded
+    std::uint64_t syncedRevision_ = 0;
+    bool everSynced_ = false;
+    bool releaseAfterDoubleClick_ = false;
+};
+
+}  // namespace tessavir::gui

@@ -1,0 +1,226 @@
+// Creating the widget of each control record and wiring its events to the model.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "gui/canvas_widget.h"
+#include "gui/field_edit.h"
+#include "gui/form_view.h"
+#include "gui/qt_text.h"
+#include "gui/style_menu_widget.h"
+
+namespace tessavir::gui {
+namespace {
+
+// A read-only text taller than one line is a description, shown as a wrapping text area.
+bool isTextArea(const Control& c) {
+    return c.readOnly && (c.geometry.height > 30 || c.text.find('\n') != std::string::npos);
+}
+
+}  // namespace
+
+void FormView::buildMissing() {
+    const std::vector<Control>& controls = model_.form.controls();
+    if (bindings_.size() == controls.size()) return;
+    // Controls are only ever added, so the new ones are at the end; their containers may come
+    // later in the list, hence two rounds.
+    const size_t first = bindings_.size();
+    for (size_t i = first; i < controls.size(); ++i) build(controls[i]);
+    for (size_t i = first; i < controls.size(); ++i) {
+        Binding& b = bindings_[i];
+        if (b.tabs) continue;
+        QWidget* container = containerOf(controls[i].parent);
+        if (b.widget->parentWidget() != container) b.widget->setParent(container);
+    }
+}
+
+QWidget* FormView::containerOf(const std::string& parentName) {
+    if (parentName.empty()) return this;
+    const auto it = index_.find(parentName);
+    if (it == index_.end() || !bindings_[it->second].widget) return this;
+    return bindings_[it->second].widget;
+}
+
+QTabWidget* FormView::tabsFor(const std::string& parentName, QWidget* container,
+                              const Control& page) {
+    auto& tabs = tabControls_[parentName];
+    if (!tabs) {
+        tabs = new QTabWidget(container);
+        tabs->setGeometry(page.geometry.left, page.geometry.top, page.geometry.width,
+                          page.geometry.height);
+        connect(tabs, &QTabWidget::currentChanged, this, [this, tabs](int index) {
+            QWidget* page = tabs->widget(index);
+            for (const Binding& b : bindings_)
+                if (b.widget == page) {
+                    const std::string name = b.name;
+                    forward([&] { clickControl(model_, name); });
+                    return;
+                }
+        });
+    }
+    return tabs;
+}
+
+void FormView::build(const Control& control) {
+    Binding binding;
+    binding.name = control.name;
+    binding.kind = control.kind;
+    QWidget* container = containerOf(control.parent);
+    binding.widget = createWidget(control, container, binding);
+    binding.widget->setObjectName(toQt(control.name));
+    index_[control.name] = bindings_.size();
+    bindings_.push_back(std::move(binding));
+    connectEvents(bindings_.back());
+}
+
+QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& binding) {
+    switch (c.kind) {
+        case ControlKind::Edit: {
+            if (isTextArea(c)) {
+                auto* area = new QPlainTextEdit(container);
+                area->setReadOnly(true);
+                area->setFrameShape(QFrame::NoFrame);
+                area->viewport()->setCursor(Qt::ArrowCursor);
+                return area;
+            }
+            auto* edit = new FieldEdit(container);
+            const auto& spinners = options_.spinnerEdits;
+            edit->setSpinner(std::find(spinners.begin(), spinners.end(), c.name) != spinners.end());
+            return edit;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(container);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(container);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::CheckBox:
+            return new QCheckBox(container);
+        case ControlKind::Radio: {
+            // The model decides which radio button of a container is checked.
+            auto* radio = new QRadioButton(container);
+            radio->setAutoExclusive(false);
+            return radio;
+        }
+        case ControlKind::ListBox:
+            return new QListWidget(container);
+        case ControlKind::ComboBox:
+            return new QComboBox(container);
+        case ControlKind::Group:
+            return new QGroupBox(container);
+        case ControlKind::Panel: {
+            auto* panel = new QFrame(container);
+            panel->setFrameShape(QFrame::NoFrame);
+            return panel;
+        }
+        case ControlKind::TabPage: {
+            binding.tabs = tabsFor(c.parent, container, c);
+            auto* page = new QWidget;
+            binding.tabs->addTab(page, toQt(c.caption));
+            return page;
+        }
+        case ControlKind::Menu:
+            return new StyleMenuWidget(container);
+        case ControlKind::Canvas: {
+            auto* canvas = new CanvasWidget(container);
+            const Canvas* source = model_.canvas(c.name);
+            if (!source) {
+                const auto it = options_.pictures.find(c.name);
+                if (it != options_.pictures.end()) source = it->second;
+            }
+            canvas->setCanvas(source);
+            binding.canvas = canvas;
+            return canvas;
+        }
+    }
+    return new QWidget(container);
+}
+
+void FormView::watchMouse(QWidget* widget, const std::string& name) {
+    watched_.insert(widget, name);
+    widget->installEventFilter(this);
+}
+
+void FormView::connectEvents(Binding& b) {
+    const std::string name = b.name;
+    auto click = [this, name] { forward([&] { clickControl(model_, name); }); };
+    switch (b.kind) {
+        case ControlKind::Button:
+            connect(static_cast<QPushButton*>(b.widget), &QPushButton::clicked, this, click);
+            break;
+        case ControlKind::CheckBox:
+        case ControlKind::Radio:
+            // Qt has toggled the box already; the model toggles its own record alike.
+            connect(static_cast<QAbstractButton*>(b.widget), &QAbstractButton::clicked, this,
+                    click);
+            watchMouse(b.widget, name);
+            break;
+        case ControlKind::Edit: {
+            if (auto* area = qobject_cast<QPlainTextEdit*>(b.widget)) {
+                watchMouse(area->viewport(), name);
+                break;
+            }
+            auto* edit = static_cast<FieldEdit*>(b.widget);
+            edit->keyFilter = [this, name](char32_t ch) {
+                const KeyVerdict verdict = model_.filterKey(name, ch);
+                sync();
+                return verdict;
+            };
+            connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+                forward([&] { model_.setText(name, fromQt(text)); });
+            });
+            connect(edit, &FieldEdit::focusGained, this,
+                    [this, name] { forward([&] { model_.focusIn(name); }); });
+            connect(edit, &FieldEdit::focusLost, this,
+                    [this, name] { forward([&] { model_.focusOut(name); }); });
+            connect(edit, &FieldEdit::keyReleased, this,
+                    [this, name] { forward([&] { model_.keyReleased(name); }); });
+            connect(edit, &FieldEdit::spun, this,
+                    [this, name](int delta) { forward([&] { model_.spin(name, delta); }); });
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto* list = static_cast<QListWidget*>(b.widget);
+            connect(list, &QListWidget::currentRowChanged, this, [this, name](int row) {
+                if (row >= 0) forward([&] { model_.itemChosen(name, row); });
+            });
+            watchMouse(list->viewport(), name);
+            break;
+        }
+        case ControlKind::ComboBox:
+            connect(static_cast<QComboBox*>(b.widget), &QComboBox::activated, this,
+                    [this, name](int index) { forward([&] { model_.itemChosen(name, index); }); });
+            break;
+        case ControlKind::Menu: {
+            auto* menu = static_cast<StyleMenuWidget*>(b.widget);
+            connect(menu, &StyleMenuWidget::itemChosen, this,
+                    [this, name](int index) { forward([&] { model_.itemChosen(name, index); }); });
+            connect(menu, &StyleMenuWidget::headerClicked, this, click);
+            break;
+        }
+        case ControlKind::Label:
+        case ControlKind::Group:
+        case ControlKind::Panel:
+        case ControlKind::Canvas:
+            watchMouse(b.widget, name);
+            break;
+        case ControlKind::TabPage:
+            break;
+    }
+}
+
+}  // namespace tessavir::gui

@@ -1,0 +1,72 @@
+#include "gui/main_window_view.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "gui/canvas_widget.h"
+#include "gui/qt_text.h"
+#include "gui/view_options.h"
+
+namespace tessavir::gui {
+
+MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
+    : QWidget(parent), model_(model), view_(new FormView(model, viewOptionsFor(model), this)) {
+    setWindowTitle(toQt(model.form.title));
+    setFixedSize(view_->size());
+    menuTimer_.setInterval(kMenuTimerPeriodMs);
+    connect(&menuTimer_, &QTimer::timeout, this,
+            [this] { view_->forward([this] { model_.timerTick("时钟1"); }); });
+    connect(view_, &FormView::synced, this, &MainWindowView::followModel);
+    if (auto* sheet = qobject_cast<CanvasWidget*>(view_->widgetOf("画板"))) {
+        connect(sheet, &CanvasWidget::painted, this, [this] {
+            if (painted_) return;
+            painted_ = true;
+            emit firstPainted();
+        });
+    }
+    followModel();
+}
+
+void MainWindowView::placeOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : width();
+    move((screenWidth - width()) / 2, model_.form.top);
+    recordPosition();
+}
+
+void MainWindowView::recordPosition() {
+    // The model's pointer rectangle of the style menu is relative to the window's client area.
+    const QPoint client = isVisible() ? mapToGlobal(QPoint(0, 0)) : pos();
+    model_.form.left = client.x();
+    model_.form.top = client.y();
+}
+
+void MainWindowView::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    recordPosition();
+}
+
+void MainWindowView::followModel() {
+    // 时钟1 runs exactly while the model says so; a restart begins a full period.
+    if (model_.menuTimerRunning && !menuTimer_.isActive()) menuTimer_.start();
+    if (!model_.menuTimerRunning && menuTimer_.isActive()) menuTimer_.stop();
+    if (model_.closed && !ended_) {
+        ended_ = true;
+        menuTimer_.stop();
+        hide();
+        QCoreApplication::exit(0);
+    }
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+    if (!model_.closed) view_->forward([this] { model_.closeRequested(); });
+    if (!model_.closed) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace tessavir::gui

@@ -1,0 +1,44 @@
+#pragma once
+// The main window on screen: the form view of the MainWindow model in a fixed-size top-level
+// window, the style menu's auto-close timer, and the end of the program when it closes.
+
+#include <QTimer>
+#include <QWidget>
+
+#include "core/shell/main_window.h"
+#include "gui/form_view.h"
+
+namespace tessavir::gui {
+
+class MainWindowView : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit MainWindowView(MainWindow& model, QWidget* parent = nullptr);
+
+    FormView* view() const { return view_; }
+    MainWindow& model() const { return model_; }
+    const QTimer& menuTimer() const { return menuTimer_; }
+    // Horizontally centred on the screen, at the model's vertical position.
+    void placeOnScreen();
+
+  signals:
+    // The sheet canvas has been painted for the first time.
+    void firstPainted();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    void followModel();
+    void recordPosition();
+
+    MainWindow& model_;
+    FormView* view_;
+    QTimer menuTimer_;
+    bool painted_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace tessavir::gui

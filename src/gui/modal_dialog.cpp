@@ -1,0 +1,34 @@
+#include "gui/modal_dialog.h"
+
+#include <QCloseEvent>
+
+#include "gui/qt_text.h"
+
+namespace tessavir::gui {
+
+ModalDialog::ModalDialog(WindowModel& model, FormViewOptions options, QWidget* parent)
+    : QDialog(parent), model_(model), view_(new FormView(model, std::move(options), this)) {
+    setWindowTitle(toQt(model.form.title));
+    setFixedSize(view_->size());
+    connect(view_, &FormView::synced, this, &ModalDialog::followModel);
+}
+
+void ModalDialog::followModel() {
+    if (model_.closed && isVisible()) done(QDialog::Accepted);
+}
+
+void ModalDialog::closeEvent(QCloseEvent* event) {
+    if (!model_.closed) view_->forward([this] { model_.closeRequested(); });
+    if (model_.closed) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+}
+
+void ModalDialog::reject() {
+    if (!model_.closed) view_->forward([this] { model_.closeRequested(); });
+    if (model_.closed) QDialog::reject();
+}
+
+}  // namespace tessavir::gui

@@ -1,0 +1,87 @@
+#include "gui/qt_platform.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include "gui/form_view.h"
+#include "gui/modal_dialog.h"
+#include "gui/qt_text.h"
+#include "gui/view_options.h"
+
+namespace tessavir::gui {
+
+QWidget* QtPlatform::ownerWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (FormView* view : FormView::liveViews())
+        if (view->isVisible()) return view->window();
+    return nullptr;
+}
+
+void QtPlatform::showMessage(const std::string& title, const std::string& text, MessageIcon icon) {
+    FormView::syncAll();
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    toQt(title), toQt(text), QMessageBox::Ok, ownerWindow());
+    box.exec();
+}
+
+void QtPlatform::runModal(WindowModel& window) {
+    if (window.closed) return;
+    FormView::syncAll();
+    ModalDialog dialog(window, viewOptionsFor(window), ownerWindow());
+    if (dialogShown) {
+        auto notify = dialogShown;
+        QTimer::singleShot(0, &dialog, [notify, &dialog] { notify(&dialog); });
+    }
+    dialog.exec();
+}
+
+void QtPlatform::repaintOnce() {
+    FormView::syncAll();
+    for (FormView* view : FormView::liveViews())
+        if (view->isVisible()) view->repaint();
+}
+
+void QtPlatform::pause(int ms) {
+    FormView::syncAll();
+    // With no window on screen there is nothing to animate: no need to wait.
+    bool anyShown = false;
+    for (FormView* view : FormView::liveViews()) anyShown = anyShown || view->isVisible();
+    if (ms <= 0 || !anyShown) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+ScreenSize QtPlatform::screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QSize size = screen->geometry().size();
+    return {size.width(), size.height()};
+}
+
+ScreenPoint QtPlatform::mousePosition() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+KeyState QtPlatform::keyState() {
+    const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
+    return {m.testFlag(Qt::ControlModifier), m.testFlag(Qt::ShiftModifier),
+            m.testFlag(Qt::AltModifier)};
+}
+
+bool QtPlatform::openDocument(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQt(path)));
+}
+
+}  // namespace tessavir::gui

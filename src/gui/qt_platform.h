@@ -1,0 +1,31 @@
+#pragma once
+// The platform of the desktop program: Qt message boxes, modal dialogs, the event loop for
+// pauses and repaints, the screen, the pointer and the desktop's document handler.
+
+#include <functional>
+
+#include "core/shell/platform.h"
+
+class QWidget;
+
+namespace tessavir::gui {
+
+class QtPlatform : public Platform {
+  public:
+    void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override;
+    void runModal(WindowModel& window) override;
+    void repaintOnce() override;
+    void pause(int ms) override;
+    ScreenSize screenSize() override;
+    ScreenPoint mousePosition() override;
+    KeyState keyState() override;
+    bool openDocument(const std::string& path) override;
+
+    // Called with each modal dialog once it is shown (tests drive it from here).
+    std::function<void(QWidget* dialog)> dialogShown;
+
+  private:
+    static QWidget* ownerWindow();
+};
+
+}  // namespace tessavir::gui

@@ -1,0 +1,11 @@
+#pragma once
+// What a window's view adds to the generic form view: spinner arrows, stacking, pictures.
+
+#include "core/shell/window_model.h"
+#include "gui/form_view.h"
+
+namespace tessavir::gui {
+
+FormViewOptions viewOptionsFor(const WindowModel& window);
+
+}  // namespace tessavir::gui
