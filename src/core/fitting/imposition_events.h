@@ -1,6 +1,7 @@
 #pragma once
-// The imposition controls of the main window (groups 分组框3 and 分组框4) and their events.
-// Each hook returns true when it owned the control.
+// The imposition controls of the main window (groups 分组框3 and 分组框4, the layout-method
+// panel, the working panel 分组框1) and their events. Each hook returns true when it owned the
+// control.
 
 #include <optional>
 #include <string>
@@ -21,6 +22,14 @@ bool impositionKeyReleased(MainWindow& w, const std::string& name);
 bool impositionFocusIn(MainWindow& w, const std::string& name);
 bool impositionFocusOut(MainWindow& w, const std::string& name);
 std::optional<KeyVerdict> impositionFilterKey(MainWindow& w, const std::string& name, char32_t ch);
+
+// The radios 手工, 按印刷机 and 按纸张.
+enum class ImpositionMode { None, Manual, ByPress, ByPaper };
+ImpositionMode impositionMode(MainWindow& w);
+
+// After a change of an imposition input: clears the results and, in manual mode, lays out the
+// checked method again.
+void reimpose(MainWindow& w);
 
 // Styles 11 and 12: work-and-turn needs an even count along one edge.
 void updateWorkAndTurn(MainWindow& w);

@@ -1,0 +1,86 @@
+#include "core/imposition/copy_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/common/numbers.h"
+
+namespace tessavir {
+namespace {
+
+// The indices k in [first, last] of a row of items at a + pitch·k whose extent [pos + low,
+// pos + high] meets [lo, hi]; empty when first > last.
+struct IndexRange {
+    double first = 0;
+    double last = -1;
+};
+
+IndexRange visibleIndices(double a, double pitch, double count, double size, double lo, double hi) {
+    IndexRange r;
+    if (count < 1 || !std::isfinite(a) || !std::isfinite(pitch) || !std::isfinite(size)) return r;
+    const double low = std::min(0.0, size), high = std::max(0.0, size);
+    const double from = lo - high, to = hi - low;  // where a visible item may start
+    if (pitch == 0) {
+        // Every item lies on the first: one of them draws them all.
+        if (a >= from && a <= to) r.last = 0;
+        return r;
+    }
+    double first = pitch > 0 ? std::ceil((from - a) / pitch) : std::ceil((to - a) / pitch);
+    double last = pitch > 0 ? std::floor((to - a) / pitch) : std::floor((from - a) / pitch);
+    first = std::max(first, 0.0);
+    last = std::min(last, count - 1);
+    if (!std::isfinite(first) || !std::isfinite(last)) return r;
+    r.first = first;
+    r.last = last;
+    return r;
+}
+
+}  // namespace
+
+double loopCount(double count) {
+    if (!std::isfinite(count) || count < 1 - kTolerance) return 0;
+    return std::floor(count + kTolerance);
+}
+
+std::size_t forEachVisibleCopy(const BlockLayout& layout, double originX, double originY,
+                               const SheetWindow& window, std::size_t limit,
+                               const std::function<bool(const CopyPlacement&)>& visit) {
+    std::size_t visited = 0;
+    for (const CopyLattice& lattice : layout.lattices) {
+        const double x0 = originX + lattice.x, y0 = originY + lattice.y;
+        const IndexRange cols = visibleIndices(x0, lattice.columnPitch, lattice.columns,
+                                               lattice.copyWidth, window.left, window.right);
+        const IndexRange rows = visibleIndices(y0, lattice.rowPitch, lattice.rows,
+                                               lattice.copyHeight, window.top, window.bottom);
+        if (cols.first > cols.last || rows.first > rows.last) continue;
+        // Whole offsets from the first index, so that a huge index still advances.
+        for (std::uint64_t di = 0; cols.first + static_cast<double>(di) <= cols.last; ++di) {
+            const double i = cols.first + static_cast<double>(di);
+            for (std::uint64_t dj = 0; rows.first + static_cast<double>(dj) <= rows.last; ++dj) {
+                if (visited >= limit) return visited;
+                const double j = rows.first + static_cast<double>(dj);
+                const CopyPlacement p{x0 + lattice.columnPitch * i, y0 + lattice.rowPitch * j,
+                                      lattice.piece, lattice.turn};
+                ++visited;
+                if (!visit(p)) return visited;
+            }
+        }
+    }
+    return visited;
+}
+
+std::vector<CopyPlacement> allPlacements(const BlockLayout& layout, double originX, double originY,
+                                         std::size_t limit) {
+    std::vector<CopyPlacement> out;
+    const double inf = std::numeric_limits<double>::infinity();
+    forEachVisibleCopy(layout, originX, originY, {-inf, -inf, inf, inf}, limit,
+                       [&](const CopyPlacement& p) {
+                           out.push_back(p);
+                           return true;
+                       });
+    return out;
+}
+
+}  // namespace tessavir

@@ -1,0 +1,57 @@
+#pragma once
+// A layout of copies as a few regular lattices rather than a list: a sheet may hold more copies
+// than can be listed (a count of 99999 across is accepted), and only the copies that can be seen
+// are ever expanded into placements.
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "core/imposition/imposition_types.h"
+
+namespace tessavir {
+
+// Copies in `columns` × `rows`, all of the same piece and turn, the first with its bounding box
+// at (x, y) from the block origin. Counts are whole numbers (possibly huge).
+struct CopyLattice {
+    double x = 0, y = 0;
+    double columnPitch = 0;
+    double columns = 0;
+    double rowPitch = 0;
+    double rows = 0;
+    double copyWidth = 0;  // bounding box of one copy as placed, mm
+    double copyHeight = 0;
+    CopyPiece piece = CopyPiece::WholeCopy;
+    CopyTurn turn = CopyTurn::Upright;
+};
+
+// What a layout worker yields: the block's extents and where its copies lie.
+struct BlockLayout {
+    bool laidOut = false;  // false when the method has no worker for the style
+    float extentAcross = 0;
+    float extentDown = 0;
+    bool cardMargins = false;  // cards: the work-and-turn margin rule applies
+    std::vector<CopyLattice> lattices;
+};
+
+// How many times a loop k = 1, 2, ... while k <= count runs.
+double loopCount(double count);
+
+// A rectangle in mm on the sheet.
+struct SheetWindow {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Calls `visit` for every copy whose bounding box meets `window`, lattice by lattice, column by
+// column; `originX`/`originY` is the block origin on the sheet. Copies that would land exactly on
+// one another (a pitch of 0) are visited once. Stops after `limit` copies, or when `visit`
+// returns false. Returns the number visited.
+std::size_t forEachVisibleCopy(const BlockLayout& layout, double originX, double originY,
+                               const SheetWindow& window, std::size_t limit,
+                               const std::function<bool(const CopyPlacement&)>& visit);
+
+// Every placement of a layout (for small counts: tests and tools); at most `limit`.
+std::vector<CopyPlacement> allPlacements(const BlockLayout& layout, double originX, double originY,
+                                         std::size_t limit = 100000);
+
+}  // namespace tessavir

@@ -1,0 +1,61 @@
+#pragma once
+// The vocabulary of an imposition: the inputs read from the imposition fields, the imposed sheet
+// that results, and how each copy of the box lies on it.
+
+#include <string>
+
+namespace tessavir {
+
+// The edit boxes 横拼数, 竖拼数, 横间距, 竖间距, 咬口 and 修边 as numbers (mm for the last four).
+struct ImpositionParams {
+    double acrossCount = 1;  // copies side by side along the sheet length (x)
+    double downCount = 1;    // rows of copies along the sheet width (y)
+    double hGap = 6;         // between neighbouring copies of a row
+    double vGap = 6;         // between rows
+    double gripper = 12;     // free along the gripper edge
+    double trim = 8;         // free along every other edge
+};
+
+// The radios 拼法1 to 拼法4.
+enum class LayoutMethod { One = 1, Two = 2, Three = 3, Four = 4 };
+
+// 拼后长, 拼后宽 and 拼后总拼数.
+struct ImposedSize {
+    double imposedLength = 0;  // along x, mm
+    double imposedWidth = 0;   // along y, mm
+    double copiesPerSheet = 0;
+};
+
+// The plate of a two-piece joint that is not on screen: 拼后长1, 拼后宽1, 卷筒宽1, 卷筒长1,
+// 总拼数1 and 编辑框4, as their texts.
+struct OtherPlateResult {
+    std::string imposedLength = "0";
+    std::string imposedWidth = "0";
+    std::string rollWidth = "0";
+    std::string rollLength = "0";
+    std::string totalCopies = "0";
+    std::string cutName;
+};
+
+enum class CopyPiece {
+    WholeCopy,  // the whole flat
+    PieceOne,   // glue flap, panels 1 and 2 of a two-piece joint
+    PieceTwo,   // panels 3 and 4 with a glue flap of their own
+};
+
+enum class CopyTurn {
+    Upright,        // as the dieline is drawn: glue flap left, panels 1 to 4
+    HalfTurned,     // rotated 180° inside the bounding box: glue flap right
+    Inverted,       // upside down with the glue flap kept left: panels 3, 2, 1, 4
+    QuarterTurned,  // rotated 90° counter-clockwise: glue flap along the bottom
+};
+
+// One copy: the top-left corner of its bounding box in mm from the sheet's top-left corner.
+struct CopyPlacement {
+    double x = 0;
+    double y = 0;
+    CopyPiece piece = CopyPiece::WholeCopy;
+    CopyTurn turn = CopyTurn::Upright;
+};
+
+}  // namespace tessavir

@@ -1,0 +1,247 @@
+#include "core/imposition/layout_run.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "core/box/dieline.h"
+#include "core/common/numbers.h"
+#include "core/fitting/imposition_frame.h"
+#include "core/fitting/paper_fit.h"
+#include "core/fitting/press_fit.h"
+#include "core/fitting/utilization.h"
+#include "core/imposition/copy_transform.h"
+#include "core/imposition/method_choices.h"
+#include "core/imposition/place_block.h"
+#include "core/shell/main_window.h"
+
+namespace tessavir {
+namespace {
+
+// 画板1, in which the sheet canvas is shown.
+constexpr int kAreaSize = 720;
+// The sheet's bottom-left corner in 画板1, and the shift of a sheet cut from a roll.
+constexpr double kSheetLeft = 60;
+constexpr double kSheetBottom = 655;
+constexpr double kRollEdgeShift = 2.5;
+
+bool checked(MainWindow& w, const char* name) {
+    return w.form.at(name).checked;
+}
+
+// Where the sheet canvas of the given height sits in 画板1.
+struct CanvasPlace {
+    int left, top;
+};
+CanvasPlace sheetCanvasPlace(MainWindow& w, int canvasHeight) {
+    const double s = w.draw.drawScale;
+    if (checked(w, "不使用卷筒纸") || checked(w, "按纸张"))
+        return {toPixel(kSheetLeft), toPixel(kSheetBottom - canvasHeight)};
+    return {toPixel(kSheetLeft + kRollEdgeShift * s),
+            toPixel(kSheetBottom - kRollEdgeShift * s - canvasHeight)};
+}
+
+// The turned and cut variants of the one upright dieline, made when first needed.
+class CopyShapes {
+  public:
+    explicit CopyShapes(Dieline upright) : upright_(std::move(upright)) {}
+    const Dieline& get(CopyTurn turn, CopyPiece piece) {
+        std::optional<Dieline>& slot =
+            cache_[static_cast<size_t>(turn)][static_cast<size_t>(piece)];
+        if (!slot) slot = transformDieline(upright_, turn, piece);
+        return *slot;
+    }
+
+  private:
+    Dieline upright_;
+    std::array<std::array<std::optional<Dieline>, 3>, 4> cache_;
+};
+
+// placeBlock on the window: the imposed size into 拼后长/拼后宽, the frame, and the sheet canvas
+// sized from the texts and filled; then every copy that 画板1 can show.
+void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& request) {
+    const bool workAndTurn = block.cardMargins && checked(w, "自翻版选择框");
+    const BlockPlacement placed =
+        placeBlock(block.extentAcross, block.extentDown, request.params, workAndTurn);
+    w.setText("拼后长", formatNumber(placed.size.imposedLength));
+    w.setText("拼后宽", formatNumber(placed.size.imposedWidth));
+    drawImpositionFrame(
+        w, placed.lengthAlongX ? FrameOrientation::LengthAlongX : FrameOrientation::LengthAlongY);
+
+    const float s = w.draw.drawScale;
+    Canvas& canvas = w.sheetCanvas;
+    const int width = toPixel(w.number("拼后长") * s);
+    const int height = toPixel(w.number("拼后宽") * s);
+    const CanvasPlace place = sheetCanvasPlace(w, height);
+    canvas.setGeometry(place.left, place.top, width, height);
+    canvas.setBrush(kSheetGrey);
+    canvas.fillRect(0, 0, width, height);
+
+    if (s > 0) {
+        // What 画板1 shows of the canvas, in mm on the sheet, with a little room for the
+        // truncation of each line's ends.
+        const double slack = 2;
+        const double left = std::max(0, -place.left),
+                     right = std::min(width, kAreaSize - place.left);
+        const double top = std::max(0, -place.top),
+                     bottom = std::min(height, kAreaSize - place.top);
+        const SheetWindow window{(left - slack) / s, (top - slack) / s, (right + slack) / s,
+                                 (bottom + slack) / s};
+        w.draw.px = computePixelSizes(request.dims, s, w.draw.drawZoom);
+        CopyShapes shapes(buildDieline(request.style, w.draw.px));
+        forEachVisibleCopy(block, placed.originX, placed.originY, window, kMaxSheetOps,
+                           [&](const CopyPlacement& copy) {
+                               w.draw.originX = toFloat(copy.x * s);
+                               w.draw.originY = toFloat(copy.y * s);
+                               drawDielineAt(canvas, shapes.get(copy.turn, copy.piece),
+                                             w.draw.originX, w.draw.originY);
+                               return canvas.ops().size() < kMaxSheetOps;
+                           });
+    }
+    canvas.setBrush(kWhite);
+}
+
+// Plate worker, last step: the other plate's sheet, sized by the same rule without drawing.
+void writeOtherPlateSize(MainWindow& w, const LayoutRequest& request) {
+    if (!request.twoPiece || !allowsTwoPiece(request.style)) return;
+    const Plate other = request.plate == Plate::One ? Plate::Two : Plate::One;
+    const BoxDimensions& d = request.dims;
+    const double height = pieceHeight(request.style, d, plateToPiece(request.style, other));
+    const BlockPlacement placed =
+        placeBlock(toFloat(d.glue + d.length + d.width), toFloat(height), request.params);
+    w.setText("拼后长1", formatNumber(placed.size.imposedLength));
+    w.setText("拼后宽1", formatNumber(placed.size.imposedWidth));
+}
+
+void runLayout(MainWindow& w, LayoutMethod method) {
+    for (const char* name : {"拼后长1", "拼后宽1", "卷筒宽1", "卷筒长1", "总拼数1"})
+        w.setText(name, "0");
+    w.setText("编辑框4", "");
+    w.form.at("拼法画板").visible = true;
+
+    const LayoutRequest request = readLayoutRequest(w);
+    // The scale follows the sheet of the whole counts.
+    LayoutRequest whole = request;
+    whole.params.acrossCount = std::trunc(request.params.acrossCount);
+    whole.params.downCount = std::trunc(request.params.downCount);
+    const BlockLayout scaleBlock = layoutFor(method, whole);
+    // A method without a worker leaves the previous sizes in place.
+    if (scaleBlock.laidOut)
+        chooseDrawScale(w, BlockExtents{scaleBlock.extentAcross, scaleBlock.extentDown});
+
+    w.draw.drawZoom = 1.0f;
+    w.sheetCanvas.clear();
+    if (method == LayoutMethod::One) w.plateCanvas.clear();
+
+    const BlockLayout block = layoutFor(method, request);
+    if (block.laidOut) {
+        drawBlock(w, block, request);
+        if (method == LayoutMethod::One) writeOtherPlateSize(w, request);
+    }
+
+    showMethodChoices(w, request.style, request.twoPiece, checked(w, "拼法1"));
+    w.setText("拼后总拼数", formatNumber(request.params.acrossCount * request.params.downCount));
+    const CanvasPlace place = sheetCanvasPlace(w, w.sheetCanvas.height);
+    w.sheetCanvas.setGeometry(place.left, place.top, w.sheetCanvas.width, w.sheetCanvas.height);
+
+    if (method == LayoutMethod::One) {
+        w.writeSettingText("计价模式", "计价", "快速");
+        imposeOtherPlate(w);
+    }
+    if (checked(w, "按纸张")) {
+        assignCustomPaper(w);
+    } else if (!w.form.at("拼后宽").text.empty() && !w.form.at("拼后长").text.empty()) {
+        if (checked(w, "不使用卷筒纸"))
+            fitSheetPaper(w);
+        else
+            fitRoll(w);
+    }
+    computeUtilization(w);
+    drawRollTicks(w, checked(w, "改纸纹") ? TickAxis::X : TickAxis::Y);
+    fitPress(w);
+
+    Control& results = w.form.at("自动拼版画板");
+    if (results.visible) {
+        const Geometry& panel = w.form.at("拼法画板").geometry;
+        results.geometry.top = panel.top + panel.height;
+    }
+    w.form.touch();
+}
+
+}  // namespace
+
+ImpositionParams readImpositionParams(MainWindow& w) {
+    ImpositionParams p;
+    p.acrossCount = w.number("横拼数");
+    p.downCount = w.number("竖拼数");
+    p.hGap = w.number("横间距");
+    p.vGap = w.number("竖间距");
+    p.gripper = w.number("咬口");
+    p.trim = w.number("修边");
+    return p;
+}
+
+LayoutRequest readLayoutRequest(MainWindow& w) {
+    LayoutRequest r;
+    r.style = w.style;
+    r.dims = w.dimensions();
+    r.params = readImpositionParams(w);
+    r.twoPiece = checked(w, "两片接");
+    r.plate = checked(w, "版1") ? Plate::One : checked(w, "版2") ? Plate::Two : Plate::None;
+    return r;
+}
+
+BlockLayout layoutFor(LayoutMethod method, const LayoutRequest& request) {
+    if (static_cast<int>(method) > offeredMethodCount(request.style, request.twoPiece)) return {};
+    switch (method) {
+        case LayoutMethod::One:
+            return method1Layout(request);
+        case LayoutMethod::Two:
+        case LayoutMethod::Three:
+        case LayoutMethod::Four:
+            break;  // their workers are not laid out here yet
+    }
+    return {};
+}
+
+void imposeOtherPlate(MainWindow& w) {
+    // The other plate of a two-piece joint is fitted to paper only once its piece can be drawn.
+    (void)w;
+}
+
+void layOutCheckedMethod(MainWindow& w) {
+    w.searchRunning = false;
+    if (checked(w, "拼法2")) {
+        layOutMethod2(w);
+    } else if (checked(w, "拼法3")) {
+        layOutMethod3(w);
+    } else if (checked(w, "拼法4")) {
+        layOutMethod4(w);
+    } else {
+        w.form.at("拼法1").checked = true;
+        for (const char* name : {"拼法2", "拼法3", "拼法4"}) w.form.at(name).checked = false;
+        layOutMethod1(w);
+    }
+}
+
+void layOutMethod1(MainWindow& w) {
+    runLayout(w, LayoutMethod::One);
+}
+
+void layOutMethod2(MainWindow& w) {
+    w.searchRunning = false;
+    runLayout(w, LayoutMethod::Two);
+}
+
+void layOutMethod3(MainWindow& w) {
+    w.searchRunning = false;
+    runLayout(w, LayoutMethod::Three);
+}
+
+void layOutMethod4(MainWindow& w) {
+    w.searchRunning = false;
+    runLayout(w, LayoutMethod::Four);
+}
+
+}  // namespace tessavir
