@@ -106,26 +106,26 @@ void drawRange(Canvas& canvas, PressClass c, const PrintRange& r, float scale,
 
 }  // namespace
 
-void imposedSizeOf(MainWindow& w, BlockExtents block, int acrossCount, int downCount) {
-    const double gripper = w.number("咬口");
-    const double trim = w.number("修边");
-    // Work and turn: an odd count along the gripper edge needs a gripper margin on both long
-    // edges.
-    const bool workAndTurn = w.form.at("自翻版选择框").checked;
+SheetSize imposedSizeFrom(BlockExtents block, const SheetMargins& margins, int acrossCount,
+                          int downCount) {
     const double across = block.across;
     const double down = block.down;
-    double length = 0, width = 0;
     if (block.across >= block.down) {
-        const bool twoGrippers = workAndTurn && isOddCount(acrossCount);
-        length = across + 2 * trim;
-        width = down + gripper + (twoGrippers ? gripper : trim);
-    } else {
-        const bool twoGrippers = workAndTurn && isOddCount(downCount);
-        length = across + gripper + (twoGrippers ? gripper : trim);
-        width = down + 2 * trim;
+        const bool twoGrippers = margins.workAndTurn && isOddCount(acrossCount);
+        return {across + 2 * margins.trim,
+                down + margins.gripper + (twoGrippers ? margins.gripper : margins.trim)};
     }
-    w.setText("拼后长", formatNumber(length));
-    w.setText("拼后宽", formatNumber(width));
+    const bool twoGrippers = margins.workAndTurn && isOddCount(downCount);
+    return {across + margins.gripper + (twoGrippers ? margins.gripper : margins.trim),
+            down + 2 * margins.trim};
+}
+
+void imposedSizeOf(MainWindow& w, BlockExtents block, int acrossCount, int downCount) {
+    const SheetMargins margins{w.number("咬口"), w.number("修边"),
+                               w.form.at("自翻版选择框").checked};
+    const SheetSize size = imposedSizeFrom(block, margins, acrossCount, downCount);
+    w.setText("拼后长", formatNumber(size.length));
+    w.setText("拼后宽", formatNumber(size.width));
 }
 
 float drawScaleFor(double imposedLength, double imposedWidth) {

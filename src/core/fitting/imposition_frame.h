@@ -14,8 +14,21 @@ struct BlockExtents {
     float down = 0;
 };
 
-// Writes 拼后长/拼后宽 for a block: margins as placeBlock adds them, except that a tie counts as
-// landscape. The counts decide the work-and-turn gripper.
+struct SheetMargins {
+    double gripper = 0;        // 咬口
+    double trim = 0;           // 修边
+    bool workAndTurn = false;  // 自翻版选择框
+};
+struct SheetSize {
+    double length = 0;
+    double width = 0;
+};
+
+// The sheet around a block: margins as placeBlock adds them, except that a tie counts as
+// landscape. An odd count along the gripper edge of a work-and-turn sheet gets a second gripper.
+SheetSize imposedSizeFrom(BlockExtents block, const SheetMargins& margins, int acrossCount,
+                          int downCount);
+// The same with the window's margins, written to 拼后长/拼后宽.
 void imposedSizeOf(MainWindow& w, BlockExtents block, int acrossCount, int downCount);
 
 // 0.3, 0.4 or 0.6 pixels per mm for a sheet of this size.
