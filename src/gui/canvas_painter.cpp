@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "gui/figure_raster.h"
 #include "gui/qt_text.h"
 #include "gui/ui_font.h"
 
@@ -19,6 +20,7 @@ namespace {
 // the rasteriser crawl through billions of pixels.
 constexpr int kFarAway = 1 << 16;
 constexpr int kLargestCurve = 1 << 20;
+constexpr int kWidestPen = 64;
 
 struct Box {
     int x1, y1, x2, y2;
@@ -45,11 +47,19 @@ QRect outlineRect(const Box& b) {
     return QRect(b.x1, b.y1, b.width() - 1, b.height() - 1);
 }
 
-QPen onePixelPen(Rgb colour, Qt::PenCapStyle cap) {
-    QPen pen(toQColor(colour));
-    pen.setWidth(1);
+// One-pixel pens follow the GDI pixel rules; wider pens are the GDI's geometric pens, with
+// round ends and joins.
+QPen penOf(const CanvasOp& op, Qt::PenCapStyle thinCap) {
+    QPen pen(toQColor(op.pen));
+    const int width = std::clamp(op.penWidth, 1, kWidestPen);
+    pen.setWidth(width);
     pen.setCosmetic(true);
-    pen.setCapStyle(cap);
+    if (width == 1) {
+        pen.setCapStyle(thinCap);
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
     return pen;
 }
 
@@ -57,7 +67,7 @@ void paintLine(QPainter& p, const CanvasOp& op, QSize area) {
     if (op.x1 == op.x2 && op.y1 == op.y2) return;  // the end point is never drawn
     const Box b = normalizedBox(op);
     if (outside(b, area)) return;
-    p.setPen(onePixelPen(op.pen, Qt::FlatCap));
+    p.setPen(penOf(op, Qt::FlatCap));
     // Long lines are handed over as reals so that no int overflow can occur in the clipper.
     p.drawLine(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
 }
@@ -66,11 +76,11 @@ void paintRect(QPainter& p, const CanvasOp& op, QSize area) {
     Box b = normalizedBox(op);
     if (b.width() < 1 || b.height() < 1 || outside(b, area)) return;
     b = clampedBox(b);
-    if (b.width() < 2 || b.height() < 2) {
+    if ((b.width() < 2 || b.height() < 2) && op.penWidth <= 1) {
         p.fillRect(QRect(b.x1, b.y1, b.width(), b.height()), toQColor(op.pen));
         return;
     }
-    p.setPen(onePixelPen(op.pen, Qt::SquareCap));
+    p.setPen(penOf(op, Qt::SquareCap));
     p.setBrush(toQColor(op.brush));
     p.drawRect(outlineRect(b));
 }
@@ -87,10 +97,30 @@ bool curveDrawable(const Box& b, QSize area) {
            b.height() <= kLargestCurve && !outside(b, area);
 }
 
+// The direction (degrees counter-clockwise from 3 o'clock, y up) of the ray from the centre
+// through (x, y).
+double rayDegrees(double cx, double cy, double x, double y) {
+    return std::atan2(cy - y, x - cx) * 180.0 / std::numbers::pi;
+}
+
+FigureBox figureBox(const Box& b) {
+    return {b.x1, b.y1, b.x2, b.y2};
+}
+
+// Wide pens are left to Qt's stroker; one-pixel outlines follow the figure rasteriser.
+bool thinPen(const CanvasOp& op) {
+    return op.penWidth <= 1;
+}
+
 void paintEllipse(QPainter& p, const CanvasOp& op, QSize area) {
     const Box b = normalizedBox(op);
     if (!curveDrawable(b, area)) return;
-    p.setPen(onePixelPen(op.pen, Qt::SquareCap));
+    if (thinPen(op)) {
+        paintEllipseFigure(p, figureBox(b), toQColor(op.pen), toQColor(op.brush),
+                           QRect(QPoint(0, 0), area));
+        return;
+    }
+    p.setPen(penOf(op, Qt::SquareCap));
     p.setBrush(toQColor(op.brush));
     p.drawEllipse(outlineRect(b));
 }
@@ -98,37 +128,32 @@ void paintEllipse(QPainter& p, const CanvasOp& op, QSize area) {
 void paintRoundRect(QPainter& p, const CanvasOp& op, QSize area) {
     const Box b = normalizedBox(op);
     if (!curveDrawable(b, area)) return;
-    p.setPen(onePixelPen(op.pen, Qt::SquareCap));
+    if (thinPen(op)) {
+        paintRoundRectFigure(p, figureBox(b), op.cornerW, op.cornerH, toQColor(op.pen),
+                             toQColor(op.brush), QRect(QPoint(0, 0), area));
+        return;
+    }
+    p.setPen(penOf(op, Qt::SquareCap));
     p.setBrush(toQColor(op.brush));
     // The corner sizes are those of the corner ellipses; Qt takes their radii.
     const double rx = std::clamp(std::abs(op.cornerW), 0, b.width()) / 2.0;
     const double ry = std::clamp(std::abs(op.cornerH), 0, b.height()) / 2.0;
-    if (rx <= 0 || ry <= 0) {
-        p.drawRect(outlineRect(b));
-        return;
-    }
     p.drawRoundedRect(outlineRect(b), rx, ry, Qt::AbsoluteSize);
-}
-
-// The angle (degrees, counter-clockwise from 3 o'clock, y up) at which Qt's parametric
-// ellipse meets the ray from the centre through (x, y).
-double parametricAngle(double cx, double cy, double a, double b, double x, double y) {
-    const double dx = x - cx;
-    const double dy = cy - y;  // screen y points down
-    if (dx == 0 && dy == 0) return 0;
-    return std::atan2(dy / b, dx / a) * 180.0 / std::numbers::pi;
 }
 
 void paintArc(QPainter& p, const CanvasOp& op, QSize area) {
     const Box b = normalizedBox(op);
     if (!curveDrawable(b, area)) return;
+    if (thinPen(op)) {
+        paintArcFigure(p, figureBox(b), op.startX, op.startY, op.endX, op.endY, toQColor(op.pen),
+                       QRect(QPoint(0, 0), area));
+        return;
+    }
     const double cx = (b.x1 + b.x2) / 2.0, cy = (b.y1 + b.y2) / 2.0;
-    const double a = b.width() / 2.0, bb = b.height() / 2.0;
-    const double start = parametricAngle(cx, cy, a, bb, op.startX, op.startY);
-    const double end = parametricAngle(cx, cy, a, bb, op.endX, op.endY);
-    double span = end - start;
+    const double start = rayDegrees(cx, cy, op.startX, op.startY);
+    double span = rayDegrees(cx, cy, op.endX, op.endY) - start;
     while (span <= 0) span += 360;  // equal rays draw the whole ellipse
-    p.setPen(onePixelPen(op.pen, Qt::FlatCap));
+    p.setPen(penOf(op, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(outlineRect(b), static_cast<int>(std::lround(start * 16)),
               static_cast<int>(std::lround(span * 16)));

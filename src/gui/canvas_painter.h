@@ -3,8 +3,8 @@
 // what the core records is exactly what the user sees.
 //
 // Conventions (those of the Windows GDI, for which the drawings were laid out):
-// - no antialiasing on shapes, pens one pixel wide;
-// - a line covers its start point but not its end point;
+// - no antialiasing on shapes;
+// - a one-pixel line covers its start point but not its end point; wider pens have round ends;
 // - a rectangle, ellipse, rounded rectangle or arc box from (x1, y1) to (x2, y2) covers the
 //   pixels x1..x2-1 and y1..y2-1, outline included; corners may come in any order;
 // - text has its top-left corner at the point, the font size is in points at 96 dpi, the angle

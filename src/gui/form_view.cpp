@@ -1,6 +1,7 @@
 #include "gui/form_view.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -12,6 +13,14 @@ namespace {
 std::vector<FormView*>& registry() {
     static std::vector<FormView*> views;
     return views;
+}
+
+// Controls whose clicks come from their own signals (or, for edit boxes, from the press);
+// the view turns releases into clicks for the others (labels, canvases, panels, texts).
+bool reportsOwnClicks(QObject* watched, ControlKind kind) {
+    return qobject_cast<QLineEdit*>(watched) || kind == ControlKind::Radio ||
+           kind == ControlKind::CheckBox || kind == ControlKind::ListBox ||
+           kind == ControlKind::ComboBox;
 }
 
 }  // namespace
@@ -70,33 +79,50 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     const auto it = watched_.constFind(watched);
     if (it == watched_.constEnd()) return QWidget::eventFilter(watched, event);
     const std::string name = it.value();
+    const auto b = index_.find(name);
+    if (b == index_.end()) return false;
+    const ControlKind kind = bindings_[b->second].kind;
+    if (kind == ControlKind::Edit && event->type() == QEvent::MouseButtonPress) {
+        // An edit box reports the press itself (with the keys held at it); the box then takes
+        // the focus and places the caret as usual.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            qobject_cast<QLineEdit*>(watched))
+            forward([&] { model_.clicked(name); });
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
-        releaseAfterDoubleClick_ = true;
         forward([&] { model_.doubleClicked(name); });
-        // The second press of a double-click is not a second click.
+        if (kind == ControlKind::Radio) {
+            // The second press of a double-click is not a second click.
+            suppressedClick_ = name;
+            return false;
+        }
+        if (reportsOwnClicks(watched, kind)) return false;  // edits and lists still select
+        releaseAfterDoubleClick_ = true;
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) return false;
+        if (reportsOwnClicks(watched, kind)) return false;
         if (releaseAfterDoubleClick_) {
             releaseAfterDoubleClick_ = false;
             return true;
         }
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !widget->rect().contains(mouse->position().toPoint())) return false;
-        // Buttons, check boxes and radio buttons report their clicks themselves.
-        const auto b = index_.find(name);
-        if (b == index_.end()) return false;
-        const ControlKind kind = bindings_[b->second].kind;
-        if (kind == ControlKind::Radio || kind == ControlKind::CheckBox ||
-            kind == ControlKind::ListBox || kind == ControlKind::ComboBox)
-            return false;
         forward([&] { clickControl(model_, name); });
         return true;  // not a click on the window's background as well
     }
     return false;
+}
+
+bool FormView::takeSuppressedClick(const std::string& name) {
+    if (suppressedClick_ != name) return false;
+    suppressedClick_.clear();
+    sync();  // Qt may have changed the button's state; the model's stands
+    return true;
 }
 
 void FormView::mousePressEvent(QMouseEvent* event) {

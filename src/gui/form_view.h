@@ -75,6 +75,8 @@ class FormView : public QWidget {
     QTabWidget* tabsFor(const std::string& parentName, QWidget* container, const Control& page);
     void connectEvents(Binding& binding);
     void watchMouse(QWidget* widget, const std::string& name);
+    // True (once) when the click of `name` is the second half of a double-click.
+    bool takeSuppressedClick(const std::string& name);
     // form_view_apply.cpp
     void apply(Binding& binding, const Control& control);
     void applyCanvas(Binding& binding, const Control& control);
@@ -88,6 +90,7 @@ class FormView : public QWidget {
     std::uint64_t syncedRevision_ = 0;
     bool everSynced_ = false;
     bool releaseAfterDoubleClick_ = false;
+    std::string suppressedClick_;
 };
 
 }  // namespace tessavir::gui

@@ -14,6 +14,7 @@
 #include "gui/canvas_widget.h"
 #include "gui/field_edit.h"
 #include "gui/form_view.h"
+#include "gui/option_buttons.h"
 #include "gui/qt_text.h"
 #include "gui/style_menu_widget.h"
 
@@ -109,10 +110,10 @@ QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& b
             return button;
         }
         case ControlKind::CheckBox:
-            return new QCheckBox(container);
+            return new OptionCheckBox(container);
         case ControlKind::Radio: {
             // The model decides which radio button of a container is checked.
-            auto* radio = new QRadioButton(container);
+            auto* radio = new OptionRadioButton(container);
             radio->setAutoExclusive(false);
             return radio;
         }
@@ -166,8 +167,12 @@ void FormView::connectEvents(Binding& b) {
         case ControlKind::Radio:
             // Qt has toggled the box already; the model toggles its own record alike.
             connect(static_cast<QAbstractButton*>(b.widget), &QAbstractButton::clicked, this,
-                    click);
-            watchMouse(b.widget, name);
+                    [this, name] {
+                        if (takeSuppressedClick(name)) return;
+                        forward([&] { clickControl(model_, name); });
+                    });
+            // A check box takes a double-click as two clicks.
+            if (b.kind == ControlKind::Radio) watchMouse(b.widget, name);
             break;
         case ControlKind::Edit: {
             if (auto* area = qobject_cast<QPlainTextEdit*>(b.widget)) {
@@ -175,6 +180,7 @@ void FormView::connectEvents(Binding& b) {
                 break;
             }
             auto* edit = static_cast<FieldEdit*>(b.widget);
+            watchMouse(edit, name);
             edit->keyFilter = [this, name](char32_t ch) {
                 const KeyVerdict verdict = model_.filterKey(name, ch);
                 sync();
