@@ -81,7 +81,7 @@ class Inverter {
         std::vector<Part> parts;
         for (const DielinePrim& p : d_.prims) split(p, parts);
         for (const Part& part : parts)
-            if (part.column >= 0) extend(part.column, part.prim);
+            if (part.column >= 0) measure(part.column, part.prim);
 
         Dieline out;
         out.width = d_.width;
@@ -91,17 +91,18 @@ class Inverter {
                 out.prims.push_back(place(part.column, part.prim));
                 continue;
             }
-            // An edge line serves each neighbouring strip only beside that strip's own material,
-            // so a lid's side does not follow the strip next to it.
+            // An edge line serves each neighbouring strip only where that strip's own lines
+            // meet the edge, so a lid's side does not follow the strip next to it.
             const int edge = part.edge;
             for (int column : {edge - 1, edge}) {
-                if (!range_[column].used) continue;
+                const Range& meets = edgeRange_[column][column == edge ? 0 : 1];
+                if (!meets.used) continue;
                 DielinePrim clipped = part.prim;
                 const bool down = clipped.y1 <= clipped.y2;
                 double top = std::min(clipped.y1, clipped.y2),
                        bottom = std::max(clipped.y1, clipped.y2);
-                top = std::max(top, range_[column].top);
-                bottom = std::min(bottom, range_[column].bottom);
+                top = std::max(top, meets.top);
+                bottom = std::min(bottom, meets.bottom);
                 if (bottom - top <= eps_) continue;
                 clipped.y1 = down ? top : bottom;
                 clipped.y2 = down ? bottom : top;
@@ -176,15 +177,28 @@ class Inverter {
         addLine(rest, parts);
     }
 
-    void extend(int column, const DielinePrim& p) {
-        Range& r = range_[column];
-        const double top = std::min(p.y1, p.y2), bottom = std::max(p.y1, p.y2);
+    static void extend(Range& r, double top, double bottom) {
         if (!r.used) {
             r = {true, top, bottom};
             return;
         }
         r.top = std::min(r.top, top);
         r.bottom = std::max(r.bottom, bottom);
+    }
+
+    // The strip's height range, and the heights at which its lines meet its two edges.
+    void measure(int column, const DielinePrim& p) {
+        extend(range_[column], std::min(p.y1, p.y2), std::max(p.y1, p.y2));
+        for (int side : {0, 1}) {
+            const double edge = e_[column + side];
+            Range& meets = edgeRange_[column][side];
+            if (p.kind == PrimKind::Line) {
+                if (std::fabs(p.x1 - edge) <= eps_) extend(meets, p.y1, p.y1);
+                if (std::fabs(p.x2 - edge) <= eps_) extend(meets, p.y2, p.y2);
+            } else if (std::fabs(p.x1 - edge) <= eps_ || std::fabs(p.x2 - edge) <= eps_) {
+                extend(meets, std::min(p.y1, p.y2), std::max(p.y1, p.y2));
+            }
+        }
     }
 
     DielinePrim place(int column, const DielinePrim& p) const {
@@ -204,6 +218,7 @@ class Inverter {
     std::array<double, 6> e_{};
     std::array<double, 5> start_{};  // where each strip lies once inverted
     std::array<Range, 5> range_{};
+    std::array<std::array<Range, 2>, 5> edgeRange_{};  // left and right edge of each strip
     double eps_ = 0;
 };
 
