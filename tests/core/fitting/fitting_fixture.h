@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../support/fake_platform.h"
-#include "core/fitting/fitting_controls.h"
 #include "core/shell/main_window.h"
 #include "core/shell/settings_store.h"
 
@@ -90,7 +89,6 @@ struct FittingWindow : ::testing::Test {
         writeSettingsFile(window.files.settingsPath(), shippedFittingSettings());
         window.initialise();
         ensureControls();
-        addFittingControls(window.form);
         // The window's start: mode by press, roll paper, nothing else selected.
         for (const char* radio :
              {"手工", "按纸张", "拼法1", "拼法2", "拼法3", "拼法4", "版1", "版2"})
@@ -104,7 +102,7 @@ struct FittingWindow : ::testing::Test {
         set("竖拼数", "1");
     }
 
-    // The imposition controls may not be on the form yet; the fits need them as real records.
+    // Every control the fits read or write must be a real record on the form.
     void ensureControls() {
         auto add = [&](const char* name, ControlKind kind) {
             if (window.form.find(name)) return;
@@ -114,7 +112,8 @@ struct FittingWindow : ::testing::Test {
             window.form.add(c);
         };
         for (const char* name : {"拼后长", "拼后宽", "拼后总拼数", "总拼数", "卷筒宽", "卷筒长",
-                                 "纸张利用率", "横拼数", "竖拼数", "咬口", "修边"})
+                                 "纸张利用率", "横拼数", "竖拼数", "咬口", "修边", "编辑框3",
+                                 "建议机器印刷编辑框", "大于拼后面积的印刷机面积"})
             add(name, ControlKind::Edit);
         add("纸张尺寸", ControlKind::Button);
         for (const char* name : {"不使用卷筒纸", "改纸纹", "两片接", "自翻版选择框"})
