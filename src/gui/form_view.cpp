@@ -61,18 +61,38 @@ void FormView::forward(const std::function<void()>& event) {
 }
 
 void FormView::sync() {
+    // Applying a record can raise an event of its own (disabling the focused edit box moves
+    // the focus, and the next box reports it): such an event runs its handler at once, and
+    // its changes are picked up by another round here rather than by a nested sync.
+    if (syncing_) {
+        resyncNeeded_ = true;
+        return;
+    }
+    syncing_ = true;
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        resyncNeeded_ = false;
+        applyChanges();
+        if (!resyncNeeded_) break;
+    }
+    syncing_ = false;
+    emit synced();
+}
+
+void FormView::applyChanges() {
     buildMissing();
     const Form& form = model_.form;
     if (!everSynced_ || form.revision() != syncedRevision_) {
-        for (Binding& binding : bindings_)
-            if (const Control* control = form.find(binding.name)) apply(binding, *control);
         syncedRevision_ = form.revision();
         everSynced_ = true;
+        for (size_t i = 0; i < bindings_.size(); ++i)
+            if (const Control* control = form.find(bindings_[i].name))
+                apply(bindings_[i], *control);
     }
-    for (Binding& binding : bindings_)
-        if (binding.canvas)
-            if (const Control* control = form.find(binding.name)) applyCanvas(binding, *control);
-    emit synced();
+    for (size_t i = 0; i < bindings_.size(); ++i)
+        if (bindings_[i].canvas)
+            if (const Control* control = form.find(bindings_[i].name))
+                applyCanvas(bindings_[i], *control);
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {

@@ -67,6 +67,7 @@ class FormView : public QWidget {
         bool applied = false;
     };
 
+    void applyChanges();
     // form_view_build.cpp
     void buildMissing();
     void build(const Control& control);
@@ -89,6 +90,8 @@ class FormView : public QWidget {
     QHash<QObject*, std::string> watched_;  // widgets whose clicks and double-clicks are forwarded
     std::uint64_t syncedRevision_ = 0;
     bool everSynced_ = false;
+    bool syncing_ = false;
+    bool resyncNeeded_ = false;
     bool releaseAfterDoubleClick_ = false;
     std::string suppressedClick_;
 };

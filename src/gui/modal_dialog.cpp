@@ -10,6 +10,8 @@ ModalDialog::ModalDialog(WindowModel& model, FormViewOptions options, QWidget* p
     : QDialog(parent), model_(model), view_(new FormView(model, std::move(options), this)) {
     setWindowTitle(toQt(model.form.title));
     setFixedSize(view_->size());
+    // A window the model places itself; otherwise the platform centres it on its owner.
+    if (model.form.left != 0 || model.form.top != 0) move(model.form.left, model.form.top);
     connect(view_, &FormView::synced, this, &ModalDialog::followModel);
 }
 

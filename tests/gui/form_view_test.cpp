@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -26,6 +28,19 @@ class OptionsWindow : public WindowModel {
         add("乙", ControlKind::Radio, "面板", {10, 40, 80, 20});
         add("丙", ControlKind::CheckBox, "面板", {10, 70, 80, 20});
         add("标签", ControlKind::Label, "面板", {10, 100, 80, 20}).text = "双击";
+        add("丁", ControlKind::Edit, "面板", {100, 10, 60, 22});
+        add("戊", ControlKind::Edit, "面板", {100, 40, 60, 22});
+    }
+    // A keystroke in 丁 that completes it locks it: the focus has to move on.
+    void keyReleased(const std::string& name) override {
+        if (name == "丁" && form.at("丁").text.size() >= 2) {
+            form.at("丁").enabled = false;
+            form.at("标签").text = "已锁定";
+        }
+    }
+    void focusIn(const std::string& name) override {
+        WindowModel::focusIn(name);
+        focused.push_back(name);
     }
     void clicked(const std::string& name) override {
         clicks.push_back(name);
@@ -37,7 +52,7 @@ class OptionsWindow : public WindowModel {
     }
     void doubleClicked(const std::string& name) override { doubleClicks.push_back(name); }
 
-    std::vector<std::string> clicks, doubleClicks;
+    std::vector<std::string> clicks, doubleClicks, focused;
 
   private:
     Control& add(const char* name, ControlKind kind, const char* parent, Geometry g) {
@@ -123,6 +138,29 @@ TEST_F(FormViewTest, ChangesMadeByTheModelAloneShowAtTheNextSync) {
     view.sync();
     EXPECT_EQ(widget<QLabel>("标签")->text(), "已改");
     EXPECT_TRUE(widget<QRadioButton>("乙")->isHidden());
+}
+
+}  // namespace
+}  // namespace tessavir::gui
+
+namespace tessavir::gui {
+namespace {
+
+TEST_F(FormViewTest, DisablingTheFocusedEditLetsTheNextOneReportItsFocus) {
+    auto* edit = widget<QLineEdit>("丁");
+    edit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(edit, "12");
+    EXPECT_EQ(model.form.at("丁").text, "12");
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(widget<QLabel>("标签")->text(), "已锁定");
+    ASSERT_FALSE(model.focused.empty());
+    EXPECT_EQ(model.focused.front(), "丁");
+    // Qt moved the focus on to the next box while the view was applying the records; the
+    // model heard of it.
+    EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>("戊"));
+    EXPECT_EQ(model.focused.back(), "戊");
+    EXPECT_EQ(widget<QLineEdit>("丁")->text(), "12");
 }
 
 }  // namespace
