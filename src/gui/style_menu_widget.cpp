@@ -26,10 +26,11 @@ StyleMenuWidget::StyleMenuWidget(QWidget* parent)
     setStyleSheet(
         "#styleMenuHeader { color: white; font-weight: bold;"
         "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3b6fb6, stop:1 #8fb2e3); }"
-        "#styleMenuList { border: 1px solid #8fb2e3; border-top: none; background: #f4f8fd; }"
-        "#styleMenuList::item { height: 30px; padding-left: 10px; color: #1b3a66; }"
-        "#styleMenuList::item:hover { background: #dce8f8; padding-left: 10px; }"
-        "#styleMenuList::item:selected { background: #3b6fb6; color: white; padding-left: 10px; }");
+        "#styleMenuList { border: 1px solid #8fb2e3; border-top: none; background: #f4f8fd;"
+        "  padding: 4px; }"
+        "#styleMenuList::item { height: 30px; color: #1b3a66; }"
+        "#styleMenuList::item:hover { background: #dce8f8; }"
+        "#styleMenuList::item:selected { background: #3b6fb6; color: white; }");
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit itemChosen(list_->row(item)); });
     placeParts();

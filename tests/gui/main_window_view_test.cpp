@@ -89,6 +89,8 @@ TEST_F(MainWindowViewTest, StartsWithStyleTwoAndItsUnfoldedSize) {
     EXPECT_EQ(sheet->geometry(), QRect(100, 100, 520, 520));
     EXPECT_EQ(window->view()->widgetOf("分组框1")->x(), -1500);
     EXPECT_EQ(widget<QLabel>("底高标签")->text(), "底高");
+    // The shipped settings ask for the balloon tips.
+    EXPECT_EQ(window->view()->widgetOf("咬口")->toolTip(), "印刷机咬口尺寸");
 }
 
 TEST_F(MainWindowViewTest, TypingInALengthFieldRedrawsTheCanvas) {
