@@ -73,7 +73,8 @@ struct FormViewTest : ::testing::Test {
 
     void SetUp() override {
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.activateWindow();  // focus needs an active window, with or without a desktop
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     }
     // As the window system delivers it: press, release, press, double-click, release.
     void doubleClick(QWidget* w) {

@@ -40,7 +40,8 @@ struct MainWindowViewTest : ::testing::Test {
         window = std::make_unique<MainWindowView>(*model);
         window->placeOnScreen();
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();  // focus needs an active window, with or without a desktop
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void TearDown() override { window.reset(); }
 
