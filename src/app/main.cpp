@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     model.initialise();
     gui::MainWindowView window(model);
     window.placeOnScreen();
+    QObject::connect(&window, &gui::MainWindowView::ended, &app, [] { QCoreApplication::exit(0); });
 
     if (measureStartup) {
         QObject::connect(&window, &gui::MainWindowView::firstPainted, &window, [&] {

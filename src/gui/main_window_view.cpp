@@ -1,7 +1,6 @@
 #include "gui/main_window_view.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -56,7 +55,7 @@ void MainWindowView::followModel() {
         ended_ = true;
         menuTimer_.stop();
         hide();
-        QCoreApplication::exit(0);
+        emit ended();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main window on screen: the form view of the MainWindow model in a fixed-size top-level
-// window, the style menu's auto-close timer, and the end of the program when it closes.
+// window, the style menu's auto-close timer, and the signal that ends the program.
 
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +25,8 @@ class MainWindowView : public QWidget {
   signals:
     // The sheet canvas has been painted for the first time.
     void firstPainted();
+    // The window has closed (title bar or the model's exit): the program ends.
+    void ended();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -188,9 +188,12 @@ TEST_F(MainWindowViewTest, AboutWindowOpensModallyAndClosesByAClick) {
     }
 }
 
-TEST_F(MainWindowViewTest, ExitButtonClosesTheWindow) {
+TEST_F(MainWindowViewTest, ExitButtonEndsTheProgram) {
+    bool ended = false;
+    QObject::connect(window.get(), &MainWindowView::ended, [&] { ended = true; });
     QTest::mouseClick(widget<QPushButton>("返回报价"), Qt::LeftButton);
     EXPECT_TRUE(model->closed);
+    EXPECT_TRUE(ended);
     EXPECT_FALSE(window->isVisible());
 }
 
