@@ -1,0 +1,132 @@
+// Laying out and drawing an imposed sheet of 1000 copies into the display list: the whole
+// method-1 run on the main window (with paper, utilization and press fit), and the layout and
+// drawing alone.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/box/dieline.h"
+#include "core/imposition/copy_layout.h"
+#include "core/imposition/copy_transform.h"
+#include "core/imposition/layout_run.h"
+#include "core/imposition/method1.h"
+#include "core/imposition/place_block.h"
+#include "core/shell/main_window.h"
+#include "core/shell/program_files.h"
+
+namespace {
+
+using namespace tessavir;
+
+// Answers everything at once, as the driver does.
+struct QuietPlatform : Platform {
+    void showMessage(const std::string&, const std::string&, MessageIcon) override {}
+    void runModal(WindowModel& w) override { w.closed = true; }
+    void repaintOnce() override {}
+    void pause(int) override {}
+    ScreenSize screenSize() override { return {}; }
+    ScreenPoint mousePosition() override { return {}; }
+    KeyState keyState() override { return {}; }
+    bool openDocument(const std::string&) override { return true; }
+};
+
+struct ProgramDir {
+    std::string path;
+    ProgramDir() {
+        char pattern[] = "/tmp/tessavir-bench-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        path = std::string(made ? made : "/tmp") + "/";
+    }
+    ~ProgramDir() {
+        std::error_code ec;
+        if (path.rfind("/tmp/tessavir-bench-", 0) == 0) std::filesystem::remove_all(path, ec);
+    }
+};
+
+void paste(MainWindow& w, const std::string& name, const std::string& value) {
+    w.focusIn(name);
+    w.setText(name, value);
+    w.keyReleased(name);
+    w.focusOut(name);
+}
+
+// Manual mode, method 1, `style` with `across` × `down` copies.
+void prepare(MainWindow& w, int style, const char* across, const char* down) {
+    w.initialise();
+    clickControl(w, "手工");
+    w.itemChosen("卷帘式菜单1", style);
+    if (style >= 8 && style != 9) {
+        paste(w, "展开长", "40");
+        paste(w, "展开宽", "25");
+    } else {
+        // A small box, so that 1000 copies fit the view.
+        for (auto [name, value] : {std::pair{"长", "12"},
+                                   {"宽", "8"},
+                                   {"高", "10"},
+                                   {"插舌", "3"},
+                                   {"内舌", "4"},
+                                   {"粘位", "3"},
+                                   {"底高", "8"}})
+            paste(w, name, value);
+    }
+    paste(w, "横拼数", across);
+    paste(w, "竖拼数", down);
+    clickControl(w, "自动拼版和手工试拼");
+}
+
+void BM_LayoutRun(benchmark::State& state) {
+    ProgramDir dir;
+    QuietPlatform platform;
+    MainWindow w(platform, ProgramFiles{dir.path});
+    prepareProgramFiles(w.files);
+    prepare(w, static_cast<int>(state.range(0)), "40", "25");
+    for (auto _ : state) {
+        layOutCheckedMethod(w);
+        benchmark::DoNotOptimize(w.sheetCanvas.ops().size());
+    }
+    state.counters["ops"] = static_cast<double>(w.sheetCanvas.ops().size());
+    state.SetLabel(w.form.at("拼后长").text + " x " + w.form.at("拼后宽").text + " mm");
+}
+BENCHMARK(BM_LayoutRun)->Arg(10)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The worker, placeBlock and the copies drawn into a canvas, without the window's fits.
+void BM_LayoutAndDraw(benchmark::State& state) {
+    LayoutRequest r;
+    r.style = styleFromIndex(static_cast<int>(state.range(0)));
+    r.params.acrossCount = 40;
+    r.params.downCount = 25;
+    if (isTypedFlatStyle(r.style)) {
+        r.dims.unfoldedLength = 40;
+        r.dims.unfoldedWidth = 25;
+    } else {
+        r.dims = {12, 8, 10, 3, 4, 3, 0, 8, 0, 0};
+    }
+    const float s = 0.3f;
+    Canvas canvas;
+    size_t copies = 0;
+    for (auto _ : state) {
+        canvas.clear();
+        const BlockLayout block = method1Layout(r);
+        const BlockPlacement placed = placeBlock(block.extentAcross, block.extentDown, r.params);
+        const Dieline upright = buildDieline(r.style, computePixelSizes(r.dims, s, 1.0f));
+        const Dieline turned = transformDieline(upright, CopyTurn::Inverted, CopyPiece::WholeCopy);
+        copies = forEachVisibleCopy(
+            block, placed.originX, placed.originY, {0, 0, 2400, 2400}, kMaxSheetOps,
+            [&](const CopyPlacement& c) {
+                drawDielineAt(canvas, c.turn == CopyTurn::Upright ? upright : turned,
+                              static_cast<float>(c.x * s), static_cast<float>(c.y * s));
+                return true;
+            });
+        benchmark::DoNotOptimize(canvas.ops().size());
+    }
+    state.counters["copies"] = static_cast<double>(copies);
+    state.counters["ops"] = static_cast<double>(canvas.ops().size());
+}
+BENCHMARK(BM_LayoutAndDraw)->Arg(10)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
