@@ -74,11 +74,11 @@ void addImpositionGroup(Form& f) {
     const char* g = "分组框3";
     for (size_t i = 0; i < kNumberFields.size(); ++i) {
         const NumberField& n = kNumberFields[i];
-        const int x = 4 + static_cast<int>(i % 2) * 98, y = 18 + static_cast<int>(i / 2) * 24;
-        addLabel(f, n.label, g, {x, y + 3, 40, 16}, n.caption);
-        addEdit(f, n.field, g, {x + 40, y, 34, 20}, n.text);
-        addCaptioned(f, n.plus, ControlKind::Button, g, {x + 76, y, 16, 10}, "+");
-        addCaptioned(f, n.minus, ControlKind::Button, g, {x + 76, y + 10, 16, 10}, "-");
+        const int x = 2 + static_cast<int>(i % 2) * 98, y = 18 + static_cast<int>(i / 2) * 24;
+        addLabel(f, n.label, g, {x, y + 3, 48, 16}, n.caption);
+        addEdit(f, n.field, g, {x + 48, y, 32, 20}, n.text);
+        addCaptioned(f, n.plus, ControlKind::Button, g, {x + 82, y, 14, 10}, "+");
+        addCaptioned(f, n.minus, ControlKind::Button, g, {x + 82, y + 10, 14, 10}, "-");
     }
     addCaptioned(f, "改纸纹", ControlKind::CheckBox, g, {4, 92, 94, 18}, "更改纸纹");
     addCaptioned(f, "不使用卷筒纸", ControlKind::CheckBox, g, {102, 92, 94, 18}, "不使用卷筒纸");
@@ -115,7 +115,7 @@ void addPaperGroup(Form& f) {
     addEdit(f, "卷筒长", g, {130, 70, 56, 20});
     addLabel(f, "拼数标签", g, {6, 99, 40, 16}, "拼  数");
     addEdit(f, "拼后总拼数", g, {46, 96, 44, 20}, "", true);
-    addLabel(f, "总拼数标签", g, {96, 99, 48, 16}, "总  拼  数");
+    addLabel(f, "总拼数标签", g, {100, 99, 44, 16}, "总拼数");
     addEdit(f, "总拼数", g, {144, 96, 48, 20}, "", true);
     addCaptioned(f, "辅助工具", ControlKind::Button, g, {100, 122, 44, 22}, "辅助工具");
 }

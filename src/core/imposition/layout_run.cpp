@@ -114,10 +114,17 @@ void writeOtherPlateSize(MainWindow& w, const LayoutRequest& request) {
     w.setText("拼后宽1", formatNumber(placed.size.imposedWidth));
 }
 
+void writeOtherPlate(MainWindow& w, const OtherPlateResult& r) {
+    w.setText("拼后长1", r.imposedLength);
+    w.setText("拼后宽1", r.imposedWidth);
+    w.setText("卷筒宽1", r.rollWidth);
+    w.setText("卷筒长1", r.rollLength);
+    w.setText("总拼数1", r.totalCopies);
+    w.setText("编辑框4", r.cutName);
+}
+
 void runLayout(MainWindow& w, LayoutMethod method) {
-    for (const char* name : {"拼后长1", "拼后宽1", "卷筒宽1", "卷筒长1", "总拼数1"})
-        w.setText(name, "0");
-    w.setText("编辑框4", "");
+    writeOtherPlate(w, OtherPlateResult{});
     w.form.at("拼法画板").visible = true;
 
     const LayoutRequest request = readLayoutRequest(w);

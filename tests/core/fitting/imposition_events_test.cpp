@@ -301,6 +301,23 @@ TEST_F(ImpositionControls, TypingInTheRollFieldsRatesThePaper) {
     EXPECT_FALSE(text("纸张利用率").empty());
 }
 
+TEST_F(ImpositionControls, DimensionChangesClearTheResults) {
+    click("手工");
+    choose(0);
+    click("自动拼版和手工试拼");
+    window.form.at("自动拼版画板").visible = true;
+    set("高", "100");
+    for (const char* name :
+         {"拼后长", "拼后宽", "拼后总拼数", "总拼数", "纸张利用率", "卷筒宽", "卷筒长"})
+        EXPECT_EQ(text(name), "") << name;
+    EXPECT_FALSE(control("自动拼版画板").visible);
+    // By paper the custom paper stays.
+    click("按纸张");
+    set("高", "110");
+    EXPECT_EQ(text("卷筒宽"), "960");
+    EXPECT_EQ(text("卷筒长"), "630");
+}
+
 TEST_F(ImpositionControls, TrialButtonOutsideManualModeDrawsNothing) {
     window.setTextSilently("建议机器印刷编辑框", "3");
     click("自动拼版和手工试拼");
