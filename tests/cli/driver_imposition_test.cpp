@@ -124,6 +124,14 @@ TEST(DriverImposition, AbsurdCountsFinishWithTheFormulaResults) {
     EXPECT_EQ(controlValue(run.out, "拼后总拼数"), "499995000");
     EXPECT_EQ(controlValue(run.out, "拼后宽"), "1305149");
     EXPECT_LT(run.out.size(), 2u * 1024 * 1024);
+
+    // Counts beyond any float: the sheet is infinite, nothing breaks.
+    const std::string huge = "横拼数=1" + std::string(60, '0');
+    const CliRun beyond =
+        runCli(with(dir, {"--canvas", "--click", "手工", "--set", huge, "--set",
+                          "竖拼数=1" + std::string(40, '0'), "--click", "自动拼版和手工试拼"}));
+    ASSERT_EQ(beyond.status, 0) << beyond.err;
+    EXPECT_LT(beyond.out.size(), 2u * 1024 * 1024);
 }
 
 }  // namespace

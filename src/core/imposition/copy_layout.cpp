@@ -39,6 +39,13 @@ IndexRange visibleIndices(double a, double pitch, double count, double size, dou
 
 }  // namespace
 
+float toExtent(double mm) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (mm > kMax) return std::numeric_limits<float>::infinity();
+    if (mm < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(mm);  // NaN stays NaN
+}
+
 double loopCount(double count) {
     if (!std::isfinite(count) || count < 1 - kTolerance) return 0;
     return std::floor(count + kTolerance);

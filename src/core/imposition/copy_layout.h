@@ -34,6 +34,10 @@ struct BlockLayout {
     std::vector<CopyLattice> lattices;
 };
 
+// Extents are held as 32-bit floats; beyond the float range they saturate to infinity rather than
+// overflow the conversion.
+float toExtent(double mm);
+
 // How many times a loop k = 1, 2, ... while k <= count runs.
 double loopCount(double count);
 

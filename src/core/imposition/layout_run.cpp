@@ -92,8 +92,8 @@ void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& req
         CopyShapes shapes(buildDieline(request.style, w.draw.px));
         forEachVisibleCopy(block, placed.originX, placed.originY, window, kMaxSheetOps,
                            [&](const CopyPlacement& copy) {
-                               w.draw.originX = toFloat(copy.x * s);
-                               w.draw.originY = toFloat(copy.y * s);
+                               w.draw.originX = toExtent(copy.x * s);
+                               w.draw.originY = toExtent(copy.y * s);
                                drawDielineAt(canvas, shapes.get(copy.turn, copy.piece),
                                              w.draw.originX, w.draw.originY);
                                return canvas.ops().size() < kMaxSheetOps;
@@ -109,7 +109,7 @@ void writeOtherPlateSize(MainWindow& w, const LayoutRequest& request) {
     const BoxDimensions& d = request.dims;
     const double height = pieceHeight(request.style, d, plateToPiece(request.style, other));
     const BlockPlacement placed =
-        placeBlock(toFloat(d.glue + d.length + d.width), toFloat(height), request.params);
+        placeBlock(toExtent(d.glue + d.length + d.width), toExtent(height), request.params);
     w.setText("拼后长1", formatNumber(placed.size.imposedLength));
     w.setText("拼后宽1", formatNumber(placed.size.imposedWidth));
 }

@@ -51,18 +51,18 @@ CopyLattice row(const StyleRows& s, const ImpositionParams& p, double y, double 
 BlockLayout gridLayout(const StyleRows& s, const ImpositionParams& p, double extentAcross) {
     BlockLayout out;
     out.laidOut = true;
-    out.extentAcross = toFloat(extentAcross);
+    out.extentAcross = toExtent(extentAcross);
     const double ny = p.downCount, Hc = s.copyHeight, N = s.nest, vg = p.vGap;
     const double rows = loopCount(ny);
     const double firstHalf = rows - std::floor(rows / 2);  // rows 1, 3, 5, ...
     const double secondHalf = std::floor(rows / 2);        // rows 2, 4, 6, ...
     switch (s.scheme) {
         case RowScheme::Plain:
-            out.extentDown = toFloat(Hc * ny + vg * (ny - 1));
+            out.extentDown = toExtent(Hc * ny + vg * (ny - 1));
             out.lattices.push_back(row(s, p, 0, Hc + vg, rows, CopyTurn::Upright));
             break;
         case RowScheme::NestEvery: {
-            out.extentDown = toFloat(Hc * ny - (N - vg) * (ny - 1));
+            out.extentDown = toExtent(Hc * ny - (N - vg) * (ny - 1));
             const double pitch = Hc - N + vg;
             if (s.turned == CopyTurn::Upright) {
                 out.lattices.push_back(row(s, p, 0, pitch, rows, CopyTurn::Upright));
@@ -73,7 +73,7 @@ BlockLayout gridLayout(const StyleRows& s, const ImpositionParams& p, double ext
             break;
         }
         case RowScheme::FacingPairs: {
-            out.extentDown = toFloat(Hc * ny - truncDiv(ny, 2) * N + vg * (ny - 1));
+            out.extentDown = toExtent(Hc * ny - truncDiv(ny, 2) * N + vg * (ny - 1));
             // Row j lies at (Hc + vg)(j − 1) − N·m(j); each parity of j is a regular lattice.
             const double pairPitch = 2 * (Hc + vg) - N;
             if (isOdd(ny)) {
@@ -99,8 +99,8 @@ BlockLayout plateLayout(const LayoutRequest& r) {
     const double length = d.glue + d.length + d.width;
     const double height = pieceHeight(r.style, d, piece);
     out.laidOut = true;
-    out.extentAcross = toFloat(length);
-    out.extentDown = toFloat(height);
+    out.extentAcross = toExtent(length);
+    out.extentDown = toExtent(height);
     CopyLattice l;
     l.columns = 1;
     l.rows = 1;
@@ -115,7 +115,7 @@ BlockLayout plateLayout(const LayoutRequest& r) {
 
 float standardExtentAcross(const BoxDimensions& d, const ImpositionParams& p) {
     const double nx = p.acrossCount;
-    return toFloat(((d.length + d.width) * 2 + d.glue) * nx + p.hGap * (nx - 1));
+    return toExtent(((d.length + d.width) * 2 + d.glue) * nx + p.hGap * (nx - 1));
 }
 
 bool allowsTwoPiece(BoxStyle style) {

@@ -51,6 +51,13 @@ TEST(CopyLayout, LoopCountTakesTheWholePart) {
     for (auto [count, loops] : cases) EXPECT_EQ(loopCount(count), loops) << count;
 }
 
+TEST(CopyLayout, ExtentsSaturateBeyondTheFloatRange) {
+    EXPECT_EQ(toExtent(1e300), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(toExtent(-1e300), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(toExtent(555), 555.0f);
+    EXPECT_TRUE(std::isnan(toExtent(std::numeric_limits<double>::quiet_NaN())));
+}
+
 TEST(CopyLayout, OnlyCopiesMeetingTheWindowAreVisited) {
     // Copies 5 wide every 10: those starting from −5 to 100 meet [0, 100].
     const auto copies = visible(grid(1000, 1000, 10, 10), {0, 0, 100, 50});
