@@ -67,6 +67,11 @@ public:
     // Counter-clockwise on screen from the ray through the start point to the ray through the end.
     void drawArc(double x1, double y1, double x2, double y2, double sx, double sy, double ex, double ey);
     void writeText(double x, double y, const std::string& text);
+    // Records an operation as it stands, such as one copied from another canvas.
+    void append(const CanvasOp& op) {
+        ops_.push_back(op);
+        ++revision_;
+    }
 
     const std::vector<CanvasOp>& ops() const { return ops_; }
     Rgb background() const { return background_; }

@@ -7,6 +7,7 @@
 #include "core/fitting/results.h"
 #include "core/fitting/utilization.h"
 #include "core/imposition/layout_run.h"
+#include "core/imposition/plate_composite.h"
 #include "core/shell/box_view.h"
 #include "core/shell/main_window.h"
 #include "core/shell/placeholder_window.h"
@@ -87,6 +88,9 @@ void addImpositionGroup(Form& f) {
     f.at("两片内容一样").enabled = false;
     addCaptioned(f, "自翻版选择框", ControlKind::CheckBox, g, {4, 132, 94, 18}, "自翻版");
     f.at("自翻版选择框").visible = false;
+    // Shown with the plate radios: opens the window that shows the composite canvas 画板3.
+    addCaptioned(f, "两版预览", ControlKind::Button, g, {102, 131, 90, 20}, "两版预览");
+    f.at("两版预览").visible = false;
 
     // Each radio group sits in a container of its own.
     f.add(make("拼版模式框", ControlKind::Panel, g, {4, 154, 192, 20}));
@@ -157,6 +161,8 @@ void addWorkingPanel(Form& f) {
     addEdit(f, "编辑框4", g, {546, 4, 50, 20}, "", true);
     addEdit(f, "建议机器印刷编辑框", g, {602, 4, 50, 20}, "", true);
     addEdit(f, "大于拼后面积的印刷机面积", g, {658, 4, 50, 20}, "", true);
+    // Both plates side by side; kept out of view here and shown by 两版预览.
+    f.add(make("画板3", ControlKind::Canvas, g, {0, 0, 32, 24}));
     const char* lists[] = {"两片接列表框", "拼法列表框",   "横拼列表框",
                            "竖拼列表框",   "利用率列表框", "利用率列表框1",
                            "横拼列表框1",  "竖拼列表框1",  "拼法列表框1"};
@@ -268,6 +274,7 @@ void byPressClicked(MainWindow& w) {
     updateBoxView(w);
     resetResults(w);
     w.form.at("拼法画板").visible = false;
+    w.form.at("两版预览").visible = false;
     w.form.at("不使用卷筒纸").enabled = true;
     w.form.at("纸张尺寸").caption = paperCaption(w);
     w.form.at("自翻版选择框").enabled = true;
@@ -279,6 +286,7 @@ void byPaperClicked(MainWindow& w) {
     updateBoxView(w);
     resetResults(w);
     w.form.at("拼法画板").visible = false;
+    w.form.at("两版预览").visible = false;
     Control& sheet = w.form.at("不使用卷筒纸");
     sheet.checked = false;
     sheet.enabled = false;
@@ -394,6 +402,8 @@ bool impositionClicked(MainWindow& w, const std::string& name) {
         list.selected = -1;
     } else if (name == "纸张尺寸") {
         paperSizeClicked(w);
+    } else if (name == "两版预览") {
+        openPlatePreview(w);
     } else if (name == "辅助工具") {
         runPlaceholderWindow(w.platform(), "ToolsWindow", "辅助工具");
     } else if (name == "自动拼版和手工试拼") {

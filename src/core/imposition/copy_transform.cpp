@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/imposition/copy_pieces.h"
+
 namespace tessavir {
 namespace {
 
@@ -222,23 +224,11 @@ class Inverter {
     double eps_ = 0;
 };
 
-// The part of the flat that a piece of a two-piece joint carries.
-Dieline cutPiece(const Dieline& whole, CopyPiece piece) {
-    switch (piece) {
-        case CopyPiece::WholeCopy:
-            return whole;
-        case CopyPiece::PieceOne:
-        case CopyPiece::PieceTwo:
-            // Not cut yet: a piece is drawn as the whole flat.
-            return whole;
-    }
-    return whole;
-}
-
 }  // namespace
 
-Dieline transformDieline(const Dieline& upright, CopyTurn turn, CopyPiece piece) {
-    const Dieline d = cutPiece(upright, piece);
+Dieline transformDieline(const Dieline& upright, CopyTurn turn, CopyPiece piece,
+                         double pieceTwoTop) {
+    const Dieline d = cutPiece(upright, piece, pieceTwoTop);
     switch (turn) {
         case CopyTurn::Upright:
             return d;

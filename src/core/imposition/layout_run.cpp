@@ -11,9 +11,14 @@
 #include "core/fitting/paper_fit.h"
 #include "core/fitting/press_fit.h"
 #include "core/fitting/utilization.h"
+#include "core/imposition/copy_pieces.h"
 #include "core/imposition/copy_transform.h"
+#include "core/imposition/method2.h"
+#include "core/imposition/method3.h"
+#include "core/imposition/method4.h"
 #include "core/imposition/method_choices.h"
 #include "core/imposition/place_block.h"
+#include "core/imposition/two_piece.h"
 #include "core/shell/main_window.h"
 
 namespace tessavir {
@@ -45,18 +50,22 @@ CanvasPlace sheetCanvasPlace(MainWindow& w, int canvasHeight) {
 // The turned and cut variants of the one upright dieline, made when first needed.
 class CopyShapes {
   public:
-    explicit CopyShapes(Dieline upright) : upright_(std::move(upright)) {}
+    CopyShapes(Dieline upright, double pieceTwoTop)
+        : upright_(std::move(upright)), pieceTwoTop_(pieceTwoTop) {}
     const Dieline& get(CopyTurn turn, CopyPiece piece) {
         std::optional<Dieline>& slot =
             cache_[static_cast<size_t>(turn)][static_cast<size_t>(piece)];
-        if (!slot) slot = transformDieline(upright_, turn, piece);
+        if (!slot) slot = transformDieline(upright_, turn, piece, pieceTwoTop_);
         return *slot;
     }
 
   private:
     Dieline upright_;
+    double pieceTwoTop_;
     std::array<std::array<std::optional<Dieline>, 3>, 4> cache_;
 };
+
+}  // namespace
 
 // placeBlock on the window: the imposed size into 拼后长/拼后宽, the frame, and the sheet canvas
 // sized from the texts and filled; then every copy that 画板1 can show.
@@ -89,7 +98,8 @@ void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& req
         const SheetWindow window{(left - slack) / s, (top - slack) / s, (right + slack) / s,
                                  (bottom + slack) / s};
         w.draw.px = computePixelSizes(request.dims, s, w.draw.drawZoom);
-        CopyShapes shapes(buildDieline(request.style, w.draw.px));
+        CopyShapes shapes(buildDieline(request.style, w.draw.px),
+                          pieceTwoTop(request.style, w.draw.px));
         forEachVisibleCopy(block, placed.originX, placed.originY, window, kMaxSheetOps,
                            [&](const CopyPlacement& copy) {
                                w.draw.originX = toExtent(copy.x * s);
@@ -102,17 +112,7 @@ void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& req
     canvas.setBrush(kWhite);
 }
 
-// Plate worker, last step: the other plate's sheet, sized by the same rule without drawing.
-void writeOtherPlateSize(MainWindow& w, const LayoutRequest& request) {
-    if (!request.twoPiece || !allowsTwoPiece(request.style)) return;
-    const Plate other = request.plate == Plate::One ? Plate::Two : Plate::One;
-    const BoxDimensions& d = request.dims;
-    const double height = pieceHeight(request.style, d, plateToPiece(request.style, other));
-    const BlockPlacement placed =
-        placeBlock(toExtent(d.glue + d.length + d.width), toExtent(height), request.params);
-    w.setText("拼后长1", formatNumber(placed.size.imposedLength));
-    w.setText("拼后宽1", formatNumber(placed.size.imposedWidth));
-}
+namespace {
 
 void writeOtherPlate(MainWindow& w, const OtherPlateResult& r) {
     w.setText("拼后长1", r.imposedLength);
@@ -141,10 +141,11 @@ void runLayout(MainWindow& w, LayoutMethod method) {
     w.sheetCanvas.clear();
     if (method == LayoutMethod::One) w.plateCanvas.clear();
 
-    const BlockLayout block = layoutFor(method, request);
-    if (block.laidOut) {
-        drawBlock(w, block, request);
-        if (method == LayoutMethod::One) writeOtherPlateSize(w, request);
+    if (method == LayoutMethod::One && printsOnPlates(request)) {
+        layOutPlates(w, request);
+    } else {
+        const BlockLayout block = layoutFor(method, request);
+        if (block.laidOut) drawBlock(w, block, request);
     }
 
     showMethodChoices(w, request.style, request.twoPiece, checked(w, "拼法1"));
@@ -205,16 +206,13 @@ BlockLayout layoutFor(LayoutMethod method, const LayoutRequest& request) {
         case LayoutMethod::One:
             return method1Layout(request);
         case LayoutMethod::Two:
+            return method2Layout(request);
         case LayoutMethod::Three:
+            return method3Layout(request);
         case LayoutMethod::Four:
-            break;  // their workers are not laid out here yet
+            return method4Layout(request);
     }
     return {};
-}
-
-void imposeOtherPlate(MainWindow& w) {
-    // The other plate of a two-piece joint is fitted to paper only once its piece can be drawn.
-    (void)w;
 }
 
 void layOutCheckedMethod(MainWindow& w) {

@@ -28,7 +28,8 @@ void layOutMethod2(MainWindow& w);
 void layOutMethod3(MainWindow& w);
 void layOutMethod4(MainWindow& w);
 
-// Method 1 with the two-piece joint: fits the plate that is not on screen to paper.
-void imposeOtherPlate(MainWindow& w);
+// placeBlock on the window (拼后长/拼后宽, the frame, the sheet canvas sized and filled) and the
+// block's copies drawn on the sheet canvas.
+void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& request);
 
 }  // namespace tessavir

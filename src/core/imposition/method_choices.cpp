@@ -46,6 +46,7 @@ void showMethodChoices(MainWindow& w, BoxStyle style, bool twoPiece, bool method
     plateGroup.visible = plates;
     plateGroup.geometry.top = h.plateTop;
     w.form.at("版选择框").checked = plates;
+    w.form.at("两版预览").visible = plates;
 }
 
 }  // namespace tessavir

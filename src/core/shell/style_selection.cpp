@@ -135,6 +135,7 @@ void applyStyleSelection(MainWindow& w, BoxStyle style) {
     w.form.at(kMenu).selected = styleIndex(style);
     for (const char* name : {"拼法1", "拼法2", "拼法3", "拼法4"}) w.form.at(name).checked = false;
     w.form.at("拼法画板").visible = false;
+    w.form.at("两版预览").visible = false;
 
     const std::string title = "盒型：" + styleMenuText(style);
     w.form.at(kMenu).caption = title;

@@ -1,0 +1,89 @@
+#include "core/imposition/method_rows.h"
+
+#include <cmath>
+
+#include "core/common/numbers.h"
+
+namespace tessavir {
+namespace {
+
+// Parity of a real count by its remainder by 2; a fractional count is neither.
+bool isOdd(double n) {
+    return std::fabs(std::fabs(std::fmod(n, 2.0)) - 1) <= kTolerance;
+}
+bool isEven(double n) {
+    const double r = std::fabs(std::fmod(n, 2.0));
+    return r <= kTolerance || 2 - r <= kTolerance;
+}
+
+// One lattice of rows that share a turn: `rows` rows from y on, `pitch` apart.
+CopyLattice rowsOf(const RowPlan& plan, const ImpositionParams& p, double y, double pitch,
+                   double rows, CopyTurn turn) {
+    CopyLattice l;
+    l.x = turn == CopyTurn::Upright ? plan.uprightShift : 0;
+    l.y = y;
+    l.columnPitch = plan.copyLength + p.hGap;
+    l.columns = loopCount(p.acrossCount);
+    l.rowPitch = pitch;
+    l.rows = rows;
+    l.copyWidth = plan.copyLength;
+    l.copyHeight = plan.copyHeight;
+    l.turn = turn;
+    return l;
+}
+
+}  // namespace
+
+BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& p, double extentAcross) {
+    BlockLayout out;
+    out.laidOut = true;
+    out.extentAcross = toExtent(extentAcross);
+    const double ny = p.downCount, Hc = plan.copyHeight, N = plan.nest, vg = p.vGap;
+    const double rows = loopCount(ny);
+    const double oddRows = rows - std::floor(rows / 2);  // rows 1, 3, 5, ...
+    const double evenRows = std::floor(rows / 2);        // rows 2, 4, 6, ...
+    switch (plan.stacking) {
+        case RowStacking::Plain:
+            out.extentDown = toExtent(Hc * ny + vg * (ny - 1));
+            out.lattices.push_back(rowsOf(plan, p, 0, Hc + vg, rows, CopyTurn::Upright));
+            break;
+        case RowStacking::NestEvery: {
+            out.extentDown = toExtent(Hc * ny - (N - vg) * (ny - 1));
+            const double pitch = Hc - N + vg;
+            out.lattices.push_back(rowsOf(plan, p, 0, 2 * pitch, oddRows, CopyTurn::Upright));
+            out.lattices.push_back(rowsOf(plan, p, pitch, 2 * pitch, evenRows, plan.turned));
+            break;
+        }
+        case RowStacking::FacingPairs: {
+            out.extentDown = toExtent(Hc * ny - truncDiv(ny, 2) * N + vg * (ny - 1));
+            // Row j lies at (Hc + vg)(j − 1) − N·m(j); the last row is always upright.
+            const double pairPitch = 2 * (Hc + vg) - N;
+            if (isOdd(ny)) {
+                out.lattices.push_back(rowsOf(plan, p, 0, pairPitch, oddRows, CopyTurn::Upright));
+                out.lattices.push_back(rowsOf(plan, p, Hc + vg, pairPitch, evenRows, plan.turned));
+            } else if (isEven(ny)) {
+                out.lattices.push_back(rowsOf(plan, p, 0, pairPitch, oddRows, plan.turned));
+                out.lattices.push_back(
+                    rowsOf(plan, p, Hc + vg - N, pairPitch, evenRows, CopyTurn::Upright));
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+CopyLattice singleCopy(double x, double y, double width, double height, CopyPiece piece,
+                       CopyTurn turn) {
+    CopyLattice l;
+    l.x = x;
+    l.y = y;
+    l.columns = 1;
+    l.rows = 1;
+    l.copyWidth = width;
+    l.copyHeight = height;
+    l.piece = piece;
+    l.turn = turn;
+    return l;
+}
+
+}  // namespace tessavir

@@ -1,0 +1,33 @@
+#pragma once
+// Rows of whole copies as layout methods 2 to 4 stack them: plain rows, every row nested into the
+// one above, or facing pairs; which rows turn and how; and a sideways shift of the upright rows.
+
+#include "core/imposition/copy_layout.h"
+#include "core/imposition/imposition_types.h"
+
+namespace tessavir {
+
+enum class RowStacking {
+    Plain,        // rows one copy height plus vg apart
+    NestEvery,    // each row overlaps the one above by the nest depth; even rows turn
+    FacingPairs,  // pairs of rows head to head, overlapping by the nest depth
+};
+
+struct RowPlan {
+    double copyLength = 0;  // Lc
+    double copyHeight = 0;  // Hc
+    RowStacking stacking = RowStacking::Plain;
+    double nest = 0;                      // N
+    CopyTurn turned = CopyTurn::Upright;  // the turn of the rows that turn (Upright: none do)
+    double uprightShift = 0;              // x of the upright rows from the block's left edge
+};
+
+// The block of nx × ny copies. With facing pairs the parity of ny decides which rows turn; a
+// fractional ny is neither odd nor even and places no copy.
+BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& params, double extentAcross);
+
+// One copy (or piece) at (x, y) from the block origin; width and height as placed.
+CopyLattice singleCopy(double x, double y, double width, double height, CopyPiece piece,
+                       CopyTurn turn);
+
+}  // namespace tessavir
