@@ -1,6 +1,7 @@
 #include "gui/canvas_painter.h"
 
 #include <QFont>
+#include <QLineF>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "gui/figure_raster.h"
 #include "gui/qt_text.h"
@@ -214,7 +216,31 @@ void paintCanvas(QPainter& painter, const Canvas& canvas, QSize area,
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     TextFont font;
-    for (const CanvasOp& op : canvas.ops()) paintCanvasOp(painter, op, area, font);
+    // Runs of one-pixel lines in one colour go to the painter as one batch: a sheet of many
+    // copies is mostly lines, and one call per line costs more than the drawing itself.
+    std::vector<QLineF> batch;
+    Rgb batchPen = 0;
+    auto flush = [&] {
+        if (batch.empty()) return;
+        CanvasOp pen;
+        pen.pen = batchPen;
+        painter.setPen(penOf(pen, Qt::FlatCap));
+        painter.drawLines(batch.data(), static_cast<int>(batch.size()));
+        batch.clear();
+    };
+    for (const CanvasOp& op : canvas.ops()) {
+        if (op.kind == OpKind::Line && op.penWidth <= 1) {
+            if (op.x1 == op.x2 && op.y1 == op.y2) continue;  // the end point is never drawn
+            if (outside(normalizedBox(op), area)) continue;
+            if (!batch.empty() && op.pen != batchPen) flush();
+            batchPen = op.pen;
+            batch.emplace_back(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
+            continue;
+        }
+        flush();
+        paintCanvasOp(painter, op, area, font);
+    }
+    flush();
 }
 
 }  // namespace tessavir::gui
