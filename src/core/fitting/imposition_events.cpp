@@ -76,10 +76,10 @@ void addImpositionGroup(Form& f) {
     for (size_t i = 0; i < kNumberFields.size(); ++i) {
         const NumberField& n = kNumberFields[i];
         const int x = 2 + static_cast<int>(i % 2) * 98, y = 18 + static_cast<int>(i / 2) * 24;
-        addLabel(f, n.label, g, {x, y + 3, 48, 16}, n.caption);
-        addEdit(f, n.field, g, {x + 48, y, 32, 20}, n.text);
-        addCaptioned(f, n.plus, ControlKind::Button, g, {x + 82, y, 14, 10}, "+");
-        addCaptioned(f, n.minus, ControlKind::Button, g, {x + 82, y + 10, 14, 10}, "-");
+        addLabel(f, n.label, g, {x, y + 3, 54, 16}, n.caption);
+        addEdit(f, n.field, g, {x + 54, y, 28, 20}, n.text);
+        addCaptioned(f, n.plus, ControlKind::Button, g, {x + 83, y, 13, 10}, "+");
+        addCaptioned(f, n.minus, ControlKind::Button, g, {x + 83, y + 10, 13, 10}, "-");
     }
     addCaptioned(f, "改纸纹", ControlKind::CheckBox, g, {4, 92, 94, 18}, "更改纸纹");
     addCaptioned(f, "不使用卷筒纸", ControlKind::CheckBox, g, {102, 92, 94, 18}, "不使用卷筒纸");
@@ -117,11 +117,11 @@ void addPaperGroup(Form& f) {
     addLabel(f, "卷筒纸标签", g, {6, 73, 188, 16}, "卷筒纸           x");
     addEdit(f, "卷筒宽", g, {58, 70, 56, 20});
     addEdit(f, "卷筒长", g, {130, 70, 56, 20});
-    addLabel(f, "拼数标签", g, {6, 99, 40, 16}, "拼  数");
-    addEdit(f, "拼后总拼数", g, {46, 96, 44, 20}, "", true);
-    addLabel(f, "总拼数标签", g, {100, 99, 44, 16}, "总拼数");
-    addEdit(f, "总拼数", g, {144, 96, 48, 20}, "", true);
-    addCaptioned(f, "辅助工具", ControlKind::Button, g, {100, 122, 44, 22}, "辅助工具");
+    addLabel(f, "拼数标签", g, {6, 99, 30, 16}, "拼数");
+    addEdit(f, "拼后总拼数", g, {38, 96, 44, 20}, "", true);
+    addLabel(f, "总拼数标签", g, {90, 99, 50, 16}, "总拼数");
+    addEdit(f, "总拼数", g, {136, 96, 56, 20}, "", true);
+    addCaptioned(f, "辅助工具", ControlKind::Button, g, {92, 122, 58, 22}, "辅助工具");
 }
 
 void addMethodPanel(Form& f) {

@@ -56,9 +56,9 @@ void addFrameControls(Form& f) {
     Control g4 = make("分组框4", ControlKind::Group, "", {740, 546, 200, 151});
     g4.caption = "纸张";
     f.add(g4);
-    addButton(f, "关于", "分组框4", {8, 122, 44, 22}, "关于");
-    addButton(f, "帮助", "分组框4", {56, 122, 44, 22}, "帮助");
-    addButton(f, "返回报价", "分组框4", {148, 122, 44, 22}, "返回报价");
+    addButton(f, "关于", "分组框4", {6, 122, 42, 22}, "关于");
+    addButton(f, "帮助", "分组框4", {49, 122, 42, 22}, "帮助");
+    addButton(f, "返回报价", "分组框4", {151, 122, 42, 22}, "返回报价");
 }
 
 void addBoxGroupControls(Form& f) {
@@ -105,10 +105,11 @@ void addBoxGroupControls(Form& f) {
             addButton(f, "有无锁舌按钮", "分组框2", {x + 72, y + 1, 20, 20}, "有");
         }
     }
-    addLabel(f, "展开尺寸标签", "分组框2", {6, 140, 188, 16}, "展开尺寸           x");
-    addEdit(f, "展开长", "分组框2", {58, 160, 60, 22}, "");
-    addEdit(f, "展开宽", "分组框2", {130, 160, 60, 22}, "");
-    addLabel(f, "单位标签", "分组框2", {6, 194, 80, 16}, "单位:mm");
+    // The "x" of the caption falls between the two fields, which lie over its blanks.
+    addLabel(f, "展开尺寸标签", "分组框2", {6, 143, 188, 16}, "展开尺寸           x");
+    addEdit(f, "展开长", "分组框2", {56, 140, 66, 22}, "");
+    addEdit(f, "展开宽", "分组框2", {142, 140, 52, 22}, "");
+    addLabel(f, "单位标签", "分组框2", {6, 176, 80, 16}, "单位:mm");
 }
 
 }  // namespace tessavir
