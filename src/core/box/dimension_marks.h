@@ -28,7 +28,7 @@ struct MarkSpec {
 };
 
 // Draws the marks at the copy whose reference is (originX, originY).
-void drawMarkSpec(Canvas& canvas, float originX, float originY, const MarkSpec& spec);
+void drawMarkSpec(Canvas& canvas, float originX, float originY, const MarkSpec& marks);
 
 // The x offset of a top label: the middle of its span minus half the label's width
 // (11, 16 or 22 pixels for two, three or four characters).
