@@ -46,6 +46,7 @@ class PieceCutter {
             seamX_ = e[3];
             width_ = e[3] - e[0];
             height_ = whole.height;
+            columns_ = {e[0], e[1], e[2], e[3]};
         } else {
             // The glue flap again, then panels 3 and 4 moved up against it.
             stretches_.push_back({e[0], e[1], 0, false, true});
@@ -55,6 +56,7 @@ class PieceCutter {
             dy_ = -twoTop;
             width_ = (e[1] - e[0]) + (e[5] - e[3]);
             height_ = whole.height - twoTop;
+            columns_ = {e[0], e[1], e[1] + e[4] - e[3], width_};
         }
     }
 
@@ -62,6 +64,10 @@ class PieceCutter {
         Dieline out;
         out.width = width_;
         out.height = height_;
+        // Glue flap and two panels; the two missing panels are kept as empty columns at the
+        // right end, so that the turns that work column by column apply to a piece as well.
+        out.panelEdges = {columns_[0], columns_[1], columns_[2],
+                          columns_[3], columns_[3], columns_[3]};
         for (const DielinePrim& p : whole_.prims) {
             if (p.kind == PrimKind::Line) {
                 addLine(p, out);
@@ -176,6 +182,7 @@ class PieceCutter {
     double seamX_ = 0;           // the same in the piece
     double dy_ = 0;
     double width_ = 0, height_ = 0;
+    std::array<double, 4> columns_{};  // glue flap, first and second panel, in the piece
     double eps_ = 0;
     Span seamSpan_;
 };

@@ -224,6 +224,17 @@ TEST(CopyPieces, TurnsApplyToPiecesAsToWholeCopies) {
     }
 }
 
+TEST(CopyPieces, AnInvertedPieceKeepsItsGlueFlapLeft) {
+    const Dieline w = whole(BoxStyle::TuckTopLockBottom);
+    const Dieline inverted = transformDieline(w, CopyTurn::Inverted, CopyPiece::PieceOne, 95);
+    EXPECT_NEAR(inverted.width, 285, kEps);
+    EXPECT_NEAR(inverted.height, 330, kEps);
+    // Panel 2 now follows the glue flap, and panel 1 with its tuck flap comes last, upside down.
+    EXPECT_TRUE(contains(inverted, {PrimKind::Line, 15 + 120 + 5, 330, 15 + 120 + 145, 330}, 0, 0));
+    // The glue flap's outer edge stays at the left, at the body's mirrored height.
+    EXPECT_TRUE(contains(inverted, {PrimKind::Line, 0, 75 + 6, 0, 75 + 114}, 0, 0));
+}
+
 TEST(CopyPieces, FlatsWithoutPanelsAndEmptyFlatsAreLeftAsTheyAre) {
     const Dieline tissue = whole(BoxStyle::TissueBox);
     const Dieline cut = cutPiece(tissue, CopyPiece::PieceOne, 0);
