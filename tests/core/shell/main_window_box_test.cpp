@@ -263,6 +263,18 @@ TEST_F(BoxGroup, TypedFlatsSpinAndDrawOnlyWithASize) {
     EXPECT_NEAR(window.draw.originX, 50.0, 1e-4);
 }
 
+TEST_F(BoxGroup, TypedFlatsWithBothFieldsEmptyDrawOnlyTheGrainMarker) {
+    for (int style : {8, 10, 11, 12}) {
+        choose(style);
+        set("展开长", "");
+        set("展开宽", "");
+        ASSERT_EQ(window.sheetCanvas.ops().size(), 4u) << style;
+        EXPECT_EQ(window.sheetCanvas.ops().back().text, "默认纸纹方向");
+        set("展开长", "90");
+        EXPECT_GT(window.sheetCanvas.ops().size(), 4u) << style;  // one side is enough to scale
+    }
+}
+
 TEST_F(BoxGroup, AbsurdDimensionsNeitherCrashNorHang) {
     for (const char* value : {"0", "99999999999999999999", "1e308", "-5", ""}) {
         for (int style = 0; style < 13; ++style) {
