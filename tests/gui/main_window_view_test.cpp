@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -195,6 +196,29 @@ TEST_F(MainWindowViewTest, ExitButtonEndsTheProgram) {
     EXPECT_TRUE(model->closed);
     EXPECT_TRUE(ended);
     EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace tessavir::gui
+
+namespace tessavir::gui {
+namespace {
+
+// An absurd count typed by hand: every keystroke re-imposes in manual mode, and the last one
+// lays out half a billion copies; the window must stay responsive and paint what it can show.
+TEST_F(MainWindowViewTest, AbsurdCountsTypedByHandReturnQuickly) {
+    QTest::mouseClick(widget<QRadioButton>("手工"), Qt::LeftButton);
+    ASSERT_TRUE(model->form.at("手工").checked);
+    QTest::mouseClick(widget<QPushButton>("自动拼版和手工试拼"), Qt::LeftButton);
+    ASSERT_TRUE(model->form.at("拼法1").checked);
+    focus("竖拼数");
+    type("竖拼数", "5000");
+    focus("横拼数");
+    type("横拼数", "99999");
+    focus("横间距");
+    window->grab();  // a full paint of the window with the giant sheet inside
+    EXPECT_EQ(text("拼后总拼数"), "499995000");
+    EXPECT_FALSE(text("拼后长").empty());
 }
 
 }  // namespace
