@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "core/box/box_style.h"
+#include "core/imposition/method_choices.h"
 #include "core/shell/about_window.h"
 #include "gui/main_window_view.h"
 #include "gui/modal_dialog.h"
@@ -16,6 +17,67 @@ namespace {
 bool grabInto(QWidget& widget, const QString& path) {
     QCoreApplication::processEvents();
     return widget.grab().save(path, "PNG");
+}
+
+void paste(MainWindow& model, const char* name, const char* text) {
+    model.focusIn(name);
+    model.setText(name, text);
+    model.keyReleased(name);
+    model.focusOut(name);
+}
+
+// Imposed sheets in manual mode: the 2 × 2 reverse-tuck example on roll and on sheet paper,
+// then every layout method of every style, with single copies and with the two-piece joint.
+bool saveImpositionScreenshots(MainWindowView& window, const QString& dir) {
+    MainWindow& model = window.model();
+    FormView& view = *window.view();
+    bool ok = true;
+    auto shot = [&](const QString& name) { ok = grabInto(window, dir + "/" + name) && ok; };
+    view.forward([&] {
+        clickControl(model, "手工");
+        model.itemChosen("卷帘式菜单1", 0);
+        paste(model, "横拼数", "2");
+        paste(model, "竖拼数", "2");
+        clickControl(model, "自动拼版和手工试拼");
+    });
+    shot("imposed_style_00_roll.png");
+    view.forward([&] { clickControl(model, "不使用卷筒纸"); });
+    shot("imposed_style_00_sheet.png");
+    view.forward([&] { clickControl(model, "不使用卷筒纸"); });
+
+    for (int style = 0; style < kStyleCount; ++style) {
+        for (const bool twoPiece : {false, true}) {
+            const BoxStyle boxStyle = styleFromIndex(style);
+            const int methods = offeredMethodCount(boxStyle, twoPiece);
+            if (twoPiece && !model.form.at("两片接").enabled) continue;
+            view.forward([&] {
+                model.itemChosen("卷帘式菜单1", style);
+                if (boxStyle == BoxStyle::FlatBySize || isCardStyle(boxStyle)) {
+                    paste(model, "展开长", "90");
+                    paste(model, "展开宽", "54");
+                }
+                paste(model, "横拼数", "2");
+                paste(model, "竖拼数", "3");
+                if (twoPiece) clickControl(model, "两片接");
+                clickControl(model, "自动拼版和手工试拼");
+            });
+            for (int method = 1; method <= methods; ++method) {
+                const std::string radio = "拼法" + std::to_string(method);
+                view.forward([&] { clickControl(model, radio); });
+                shot(QString("imposed_style_%1_method%2%3.png")
+                         .arg(style, 2, 10, QChar('0'))
+                         .arg(method)
+                         .arg(twoPiece ? "_two_piece" : ""));
+                if (twoPiece && method == 1) {
+                    view.forward([&] { clickControl(model, "版2"); });
+                    shot(QString("imposed_style_%1_method1_two_piece_plate2.png")
+                             .arg(style, 2, 10, QChar('0')));
+                    view.forward([&] { clickControl(model, "版1"); });
+                }
+            }
+        }
+    }
+    return ok;
 }
 
 }  // namespace
@@ -40,7 +102,7 @@ bool saveScreenshots(MainWindowView& window, const QString& dir) {
     dialog.show();
     ok = grabInto(dialog, dir + "/about.png") && ok;
     dialog.hide();
-    return ok;
+    return saveImpositionScreenshots(window, dir) && ok;
 }
 
 }  // namespace tessavir::gui
