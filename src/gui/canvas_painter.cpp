@@ -237,7 +237,9 @@ void paintCanvas(QPainter& painter, const Canvas& canvas, QSize area,
             batch.emplace_back(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2));
             continue;
         }
-        flush();
+        // A one-pixel arc in the batch's colour sets only pixels of that colour, so painting it
+        // ahead of the pending lines gives the same picture without breaking the batch.
+        if (!(op.kind == OpKind::Arc && op.penWidth <= 1 && op.pen == batchPen)) flush();
         paintCanvasOp(painter, op, area, font);
     }
     flush();
