@@ -1,6 +1,5 @@
 #include "core/imposition/method2.h"
 
-#include "core/common/numbers.h"
 #include "core/imposition/method_rows.h"
 
 namespace tessavir {
@@ -29,31 +28,22 @@ BlockLayout stackedPieces(const LayoutRequest& r) {
 BlockLayout method2Layout(const LayoutRequest& r) {
     if (r.twoPiece && allowsTwoPiece(r.style)) return stackedPieces(r);
     const BoxDimensions& d = r.dims;
-    const double L = d.length, W = d.width, H = d.height, T = d.tuck, I = d.inner, G = d.glue,
-                 K = d.lock, B = d.bottom;
-    RowPlan plan;
-    plan.copyLength = G + 2 * L + 2 * W;
+    const double W = d.width, T = d.tuck, I = d.inner;
+    RowPlan plan = plainRows(r.style, d);
     switch (r.style) {
         case BoxStyle::ReverseTuck:
-            plan.copyHeight = H + 2 * (W + T);
-            break;
+        case BoxStyle::HangerBox:
+        case BoxStyle::HandleLockBox:
+            break;  // plain rows
         case BoxStyle::StraightTuck:
-            plan.copyHeight = H + 2 * (W + T);
             plan.stacking = RowStacking::NestEvery;
             plan.nest = W + T - I;
             plan.turned = CopyTurn::HalfTurned;
             break;
         case BoxStyle::TuckTopLockBottom:
-            plan.copyHeight = B + H + W + T;
             plan.stacking = RowStacking::FacingPairs;
             plan.nest = W + T - I;
             plan.turned = CopyTurn::HalfTurned;
-            break;
-        case BoxStyle::HangerBox:
-            plan.copyHeight = greaterOrEqual(K, W + T) ? B + H + K : B + H + W + T;
-            break;
-        case BoxStyle::HandleLockBox:
-            plan.copyHeight = B + H + W + T;
             break;
         default:
             return {};

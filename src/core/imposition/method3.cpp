@@ -54,20 +54,16 @@ BlockLayout interlockedPieces(const LayoutRequest& r) {
 BlockLayout method3Layout(const LayoutRequest& r) {
     if (r.twoPiece && allowsTwoPiece(r.style)) return interlockedPieces(r);
     const BoxDimensions& d = r.dims;
-    const double L = d.length, W = d.width, H = d.height, T = d.tuck, G = d.glue, K = d.lock,
-                 B = d.bottom;
+    const double L = d.length, W = d.width, T = d.tuck, G = d.glue, K = d.lock;
     const ImpositionParams& p = r.params;
-    RowPlan plan;
-    plan.copyLength = G + 2 * L + 2 * W;
+    RowPlan plan = plainRows(r.style, d);
     plan.nest = W + T - K;
     plan.turned = CopyTurn::HalfTurned;
     switch (r.style) {
         case BoxStyle::StraightTuck:
-            plan.copyHeight = H + 2 * (W + T);
             plan.stacking = RowStacking::NestEvery;
             break;
         case BoxStyle::TuckTopLockBottom:
-            plan.copyHeight = B + H + W + T;
             plan.stacking = RowStacking::FacingPairs;
             break;
         default:

@@ -6,21 +6,8 @@ namespace tessavir {
 
 BlockLayout method4Layout(const LayoutRequest& r) {
     if (r.twoPiece && allowsTwoPiece(r.style)) return {};
-    const BoxDimensions& d = r.dims;
-    const double L = d.length, W = d.width, H = d.height, T = d.tuck, G = d.glue, B = d.bottom;
-    RowPlan plan;
-    plan.copyLength = G + 2 * L + 2 * W;
-    switch (r.style) {
-        case BoxStyle::StraightTuck:
-            plan.copyHeight = H + 2 * (W + T);
-            break;
-        case BoxStyle::TuckTopLockBottom:
-            plan.copyHeight = B + H + W + T;
-            break;
-        default:
-            return {};
-    }
-    return stackRows(plan, r.params, standardExtentAcross(d, r.params));
+    if (r.style != BoxStyle::StraightTuck && r.style != BoxStyle::TuckTopLockBottom) return {};
+    return stackRows(plainRows(r.style, r.dims), r.params, standardExtentAcross(r.dims, r.params));
 }
 
 }  // namespace tessavir

@@ -34,6 +34,45 @@ CopyLattice rowsOf(const RowPlan& plan, const ImpositionParams& p, double y, dou
 
 }  // namespace
 
+RowPlan plainRows(BoxStyle style, const BoxDimensions& d) {
+    const double L = d.length, W = d.width, H = d.height, T = d.tuck, G = d.glue, K = d.lock,
+                 B = d.bottom;
+    RowPlan plan;
+    plan.copyLength = G + 2 * L + 2 * W;
+    switch (style) {
+        case BoxStyle::ReverseTuck:
+        case BoxStyle::StraightTuck:
+            plan.copyHeight = H + 2 * (W + T);
+            break;
+        case BoxStyle::TuckTopLockBottom:
+        case BoxStyle::HandleLockBox:
+            plan.copyHeight = B + H + W + T;
+            break;
+        case BoxStyle::HangerBox:
+            plan.copyHeight = greaterOrEqual(K, W + T) ? B + H + K : B + H + W + T;
+            break;
+        case BoxStyle::HandleBox:
+        case BoxStyle::PaperBag:
+            plan.copyHeight = B + H + K;
+            break;
+        case BoxStyle::Carton:
+            plan.copyHeight = H + W;
+            break;
+        case BoxStyle::TissueBox:
+            plan.copyLength = 2 * K + L;
+            plan.copyHeight = 2 * H + 2 * W + G;
+            break;
+        case BoxStyle::FlatBySize:
+        case BoxStyle::CardSingle:
+        case BoxStyle::CardDouble:
+        case BoxStyle::CardMounted:
+            plan.copyLength = d.unfoldedLength;
+            plan.copyHeight = d.unfoldedWidth;
+            break;
+    }
+    return plan;
+}
+
 BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& p, double extentAcross) {
     BlockLayout out;
     out.laidOut = true;
@@ -50,8 +89,13 @@ BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& p, double ext
         case RowStacking::NestEvery: {
             out.extentDown = toExtent(Hc * ny - (N - vg) * (ny - 1));
             const double pitch = Hc - N + vg;
-            out.lattices.push_back(rowsOf(plan, p, 0, 2 * pitch, oddRows, CopyTurn::Upright));
-            out.lattices.push_back(rowsOf(plan, p, pitch, 2 * pitch, evenRows, plan.turned));
+            if (plan.turned == CopyTurn::Upright) {
+                // No row turns: one lattice of all the rows.
+                out.lattices.push_back(rowsOf(plan, p, 0, pitch, rows, CopyTurn::Upright));
+            } else {
+                out.lattices.push_back(rowsOf(plan, p, 0, 2 * pitch, oddRows, CopyTurn::Upright));
+                out.lattices.push_back(rowsOf(plan, p, pitch, 2 * pitch, evenRows, plan.turned));
+            }
             break;
         }
         case RowStacking::FacingPairs: {

@@ -1,7 +1,8 @@
 #pragma once
-// Rows of whole copies as layout methods 2 to 4 stack them: plain rows, every row nested into the
+// Rows of whole copies as the layout methods stack them: plain rows, every row nested into the
 // one above, or facing pairs; which rows turn and how; and a sideways shift of the upright rows.
 
+#include "core/box/box_style.h"
 #include "core/imposition/copy_layout.h"
 #include "core/imposition/imposition_types.h"
 
@@ -9,7 +10,7 @@ namespace tessavir {
 
 enum class RowStacking {
     Plain,        // rows one copy height plus vg apart
-    NestEvery,    // each row overlaps the one above by the nest depth; even rows turn
+    NestEvery,    // each row overlaps the one above by the nest depth; even rows take the turn
     FacingPairs,  // pairs of rows head to head, overlapping by the nest depth
 };
 
@@ -21,6 +22,11 @@ struct RowPlan {
     CopyTurn turned = CopyTurn::Upright;  // the turn of the rows that turn (Upright: none do)
     double uprightShift = 0;              // x of the upright rows from the block's left edge
 };
+
+// Plain upright rows of the style's whole copy: its length and height as every method places it
+// (a tissue box lies with its side flaps across; typed flats and cards as typed). Callers set the
+// stacking, nest and turn their method gives the style.
+RowPlan plainRows(BoxStyle style, const BoxDimensions& dims);
 
 // The block of nx × ny copies. With facing pairs the parity of ny decides which rows turn; a
 // fractional ny is neither odd nor even and places no copy.
