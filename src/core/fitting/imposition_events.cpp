@@ -9,6 +9,7 @@
 #include "core/imposition/layout_run.h"
 #include "core/imposition/plate_composite.h"
 #include "core/shell/box_view.h"
+#include "core/shell/control_builders.h"
 #include "core/shell/main_window.h"
 #include "core/shell/placeholder_window.h"
 
@@ -16,42 +17,6 @@ namespace tessavir {
 namespace {
 
 // ---- Controls -------------------------------------------------------------------------------
-
-Control make(const std::string& name, ControlKind kind, const std::string& parent, Geometry g) {
-    Control c;
-    c.name = name;
-    c.kind = kind;
-    c.parent = parent;
-    c.geometry = g;
-    return c;
-}
-
-void addEdit(Form& f, const std::string& name, const std::string& parent, Geometry g,
-             const std::string& text = "", bool readOnly = false) {
-    Control c = make(name, ControlKind::Edit, parent, g);
-    c.text = text;
-    c.readOnly = readOnly;
-    f.add(c);
-}
-
-void addLabel(Form& f, const std::string& name, const std::string& parent, Geometry g,
-              const std::string& text) {
-    Control c = make(name, ControlKind::Label, parent, g);
-    c.text = text;
-    f.add(c);
-}
-
-void addCaptioned(Form& f, const std::string& name, ControlKind kind, const std::string& parent,
-                  Geometry g, const std::string& caption, bool checked = false) {
-    Control c = make(name, kind, parent, g);
-    c.caption = caption;
-    c.checked = checked;
-    f.add(c);
-}
-
-void addList(Form& f, const std::string& name, const std::string& parent, Geometry g) {
-    f.add(make(name, ControlKind::ListBox, parent, g));
-}
 
 // A number field with its caption on the left and its + and − buttons on the right.
 struct NumberField {
@@ -78,8 +43,8 @@ void addImpositionGroup(Form& f) {
         const int x = 2 + static_cast<int>(i % 2) * 98, y = 18 + static_cast<int>(i / 2) * 24;
         addLabel(f, n.label, g, {x, y + 3, 54, 16}, n.caption);
         addEdit(f, n.field, g, {x + 54, y, 28, 20}, n.text);
-        addCaptioned(f, n.plus, ControlKind::Button, g, {x + 83, y, 13, 10}, "+");
-        addCaptioned(f, n.minus, ControlKind::Button, g, {x + 83, y + 10, 13, 10}, "-");
+        addButton(f, n.plus, g, {x + 83, y, 13, 10}, "+");
+        addButton(f, n.minus, g, {x + 83, y + 10, 13, 10}, "-");
     }
     addCaptioned(f, "改纸纹", ControlKind::CheckBox, g, {4, 92, 94, 18}, "更改纸纹");
     addCaptioned(f, "不使用卷筒纸", ControlKind::CheckBox, g, {102, 92, 94, 18}, "不使用卷筒纸");
@@ -89,25 +54,24 @@ void addImpositionGroup(Form& f) {
     addCaptioned(f, "自翻版选择框", ControlKind::CheckBox, g, {4, 132, 94, 18}, "自翻版");
     f.at("自翻版选择框").visible = false;
     // Shown with the plate radios: opens the window that shows the composite canvas 画板3.
-    addCaptioned(f, "两版预览", ControlKind::Button, g, {102, 131, 90, 20}, "两版预览");
+    addButton(f, "两版预览", g, {102, 131, 90, 20}, "两版预览");
     f.at("两版预览").visible = false;
 
     // Each radio group sits in a container of its own.
-    f.add(make("拼版模式框", ControlKind::Panel, g, {4, 154, 192, 20}));
+    f.add(makeControl("拼版模式框", ControlKind::Panel, g, {4, 154, 192, 20}));
     addCaptioned(f, "手工", ControlKind::Radio, "拼版模式框", {0, 0, 56, 20}, "自定");
     addCaptioned(f, "按印刷机", ControlKind::Radio, "拼版模式框", {60, 0, 66, 20}, "按印刷机",
                  true);
     addCaptioned(f, "按纸张", ControlKind::Radio, "拼版模式框", {130, 0, 62, 20}, "按纸张");
-    f.add(make("省纸策略框", ControlKind::Panel, g, {4, 178, 192, 20}));
+    f.add(makeControl("省纸策略框", ControlKind::Panel, g, {4, 178, 192, 20}));
     addCaptioned(f, "智能拼法", ControlKind::Radio, "省纸策略框", {0, 0, 90, 20}, "智能省纸", true);
     addCaptioned(f, "省纸拼法", ControlKind::Radio, "省纸策略框", {96, 0, 90, 20}, "最优省纸");
-    addCaptioned(f, "自动拼版和手工试拼", ControlKind::Button, g, {8, 206, 184, 30},
-                 "确认，自动拼版");
+    addButton(f, "自动拼版和手工试拼", g, {8, 206, 184, 30}, "确认，自动拼版");
 }
 
 void addPaperGroup(Form& f) {
     const char* g = "分组框4";
-    addCaptioned(f, "纸张尺寸", ControlKind::Button, g, {6, 16, 64, 22}, "卷筒纸");
+    addButton(f, "纸张尺寸", g, {6, 16, 64, 22}, "卷筒纸");
     addLabel(f, "利用率标签", g, {76, 19, 40, 16}, "利用率");
     addEdit(f, "纸张利用率", g, {116, 16, 56, 20}, "", true);
     addLabel(f, "百分号标签", g, {176, 19, 16, 16}, "%");
@@ -121,21 +85,17 @@ void addPaperGroup(Form& f) {
     addEdit(f, "拼后总拼数", g, {38, 96, 44, 20}, "", true);
     addLabel(f, "总拼数标签", g, {90, 99, 50, 16}, "总拼数");
     addEdit(f, "总拼数", g, {136, 96, 56, 20}, "", true);
-    addCaptioned(f, "辅助工具", ControlKind::Button, g, {92, 122, 58, 22}, "辅助工具");
+    addButton(f, "辅助工具", g, {92, 122, 58, 22}, "辅助工具");
 }
 
 void addMethodPanel(Form& f) {
-    Control group = make("拼法分组框", ControlKind::Group, "拼法画板", {0, 0, 80, 100});
-    group.caption = "拼法";
-    f.add(group);
+    addCaptioned(f, "拼法分组框", ControlKind::Group, "拼法画板", {0, 0, 80, 100}, "拼法");
     for (int i = 0; i < 4; ++i) {
         const std::string name = "拼法" + std::to_string(i + 1);
         addCaptioned(f, name, ControlKind::Radio, "拼法分组框", {6, 11 + 22 * i, 70, 18}, name);
     }
-    Control plates = make("版分组框", ControlKind::Group, "拼法画板", {0, 76, 80, 48});
-    plates.caption = "版";
-    plates.visible = false;
-    f.add(plates);
+    addCaptioned(f, "版分组框", ControlKind::Group, "拼法画板", {0, 76, 80, 48}, "版");
+    f.at("版分组框").visible = false;
     addCaptioned(f, "版1", ControlKind::Radio, "版分组框", {4, 12, 36, 16}, "版1", true);
     addCaptioned(f, "版2", ControlKind::Radio, "版分组框", {42, 12, 36, 16}, "版2");
     addCaptioned(f, "版选择框", ControlKind::CheckBox, "版分组框", {4, 30, 74, 16}, "两片接两套版");
@@ -162,7 +122,7 @@ void addWorkingPanel(Form& f) {
     addEdit(f, "建议机器印刷编辑框", g, {602, 4, 50, 20}, "", true);
     addEdit(f, "大于拼后面积的印刷机面积", g, {658, 4, 50, 20}, "", true);
     // Both plates side by side; kept out of view here and shown by 两版预览.
-    f.add(make("画板3", ControlKind::Canvas, g, {0, 0, 32, 24}));
+    f.add(makeControl("画板3", ControlKind::Canvas, g, {0, 0, 32, 24}));
     const char* lists[] = {"两片接列表框", "拼法列表框",   "横拼列表框",
                            "竖拼列表框",   "利用率列表框", "利用率列表框1",
                            "横拼列表框1",  "竖拼列表框1",  "拼法列表框1"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shell/control_builders.h"
 #include "core/shell/main_window.h"
 
 namespace tessavir {
@@ -57,12 +58,8 @@ PlatePreviewWindow::PlatePreviewWindow(Platform& platform, const Canvas& composi
     picture.setGeometry(kPreviewMargin, kPreviewMargin, width, height);
     form.width = std::clamp(width + 2 * kPreviewMargin, kPreviewMinWidth, kPreviewMaxWidth);
     form.height = std::clamp(height + 2 * kPreviewMargin, kPreviewMinHeight, kPreviewMaxHeight);
-    Control c;
-    c.name = "画板3";
-    c.kind = ControlKind::Canvas;
-    c.parent = "";
-    c.geometry = {kPreviewMargin, kPreviewMargin, width, height};
-    form.add(c);
+    form.add(makeControl("画板3", ControlKind::Canvas, "",
+                         {kPreviewMargin, kPreviewMargin, width, height}));
 }
 
 Canvas* PlatePreviewWindow::canvas(const std::string& name) {

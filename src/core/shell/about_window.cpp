@@ -1,5 +1,7 @@
 #include "core/shell/about_window.h"
 
+#include "core/shell/control_builders.h"
+
 namespace tessavir {
 
 AboutWindow::AboutWindow(Platform& platform) : WindowModel(platform) {
@@ -7,22 +9,13 @@ AboutWindow::AboutWindow(Platform& platform) : WindowModel(platform) {
     form.title = "关于 Tessavir";
     form.width = 420;
     form.height = 300;
-    Control picture;
-    picture.name = "图片";
-    picture.kind = ControlKind::Canvas;
-    picture.geometry = {0, 0, 420, 120};
-    form.add(picture);
-    Control text;
-    text.name = "说明";
-    text.kind = ControlKind::Edit;
-    text.readOnly = true;
-    text.geometry = {10, 130, 400, 160};
-    text.text =
-        "Tessavir 印刷报价助手\r\n"
-        "为纸盒、手提袋和卡牌的报价人员计算展开尺寸、绘制刀版图，"
-        "按印刷机或纸张自动拼版，并给出纸张开度、卷筒纸尺寸、纸张利用率和合适的印刷机。\r\n"
-        "单击任意处关闭本窗口。";
-    form.add(text);
+    form.add(makeControl("图片", ControlKind::Canvas, "", {0, 0, 420, 120}));
+    addEdit(form, "说明", "", {10, 130, 400, 160},
+            "Tessavir 印刷报价助手\r\n"
+            "为纸盒、手提袋和卡牌的报价人员计算展开尺寸、绘制刀版图，"
+            "按印刷机或纸张自动拼版，并给出纸张开度、卷筒纸尺寸、纸张利用率和合适的印刷机。\r\n"
+            "单击任意处关闭本窗口。",
+            /*readOnly=*/true);
 }
 
 void AboutWindow::clicked(const std::string& name) {

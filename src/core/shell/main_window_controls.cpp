@@ -3,59 +3,23 @@
 #include <string>
 
 #include "core/box/box_style.h"
+#include "core/shell/control_builders.h"
 
 namespace tessavir {
-namespace {
-
-Control make(const std::string& name, ControlKind kind, const std::string& parent, Geometry g) {
-    Control c;
-    c.name = name;
-    c.kind = kind;
-    c.parent = parent;
-    c.geometry = g;
-    return c;
-}
-
-void addEdit(Form& f, const std::string& name, const std::string& parent, Geometry g,
-             const std::string& text) {
-    Control c = make(name, ControlKind::Edit, parent, g);
-    c.text = text;
-    f.add(c);
-}
-
-void addLabel(Form& f, const std::string& name, const std::string& parent, Geometry g,
-              const std::string& text) {
-    Control c = make(name, ControlKind::Label, parent, g);
-    c.text = text;
-    f.add(c);
-}
-
-void addButton(Form& f, const std::string& name, const std::string& parent, Geometry g,
-               const std::string& caption) {
-    Control c = make(name, ControlKind::Button, parent, g);
-    c.caption = caption;
-    f.add(c);
-}
-
-}  // namespace
 
 void addFrameControls(Form& f) {
-    f.add(make("画板1", ControlKind::Canvas, "", {10, 10, 720, 720}));
-    f.add(make("画板", ControlKind::Canvas, "画板1", {100, 100, 520, 520}));
+    f.add(makeControl("画板1", ControlKind::Canvas, "", {10, 10, 720, 720}));
+    f.add(makeControl("画板", ControlKind::Canvas, "画板1", {100, 100, 520, 520}));
     addLabel(f, "透明标签1", "画板1", {21, 669, 680, 48}, "");
-    f.add(make("分组框1", ControlKind::Panel, "", {22, 640, 712, 88}));
-    f.add(make("拼法画板", ControlKind::Panel, "", {647, 326, 80, 104}));
-    f.add(make("自动拼版画板", ControlKind::Panel, "", {647, 477, 80, 200}));
-    f.add(make("拼版中画板", ControlKind::Panel, "", {390, 355, 120, 40}));
+    f.add(makeControl("分组框1", ControlKind::Panel, "", {22, 640, 712, 88}));
+    f.add(makeControl("拼法画板", ControlKind::Panel, "", {647, 326, 80, 104}));
+    f.add(makeControl("自动拼版画板", ControlKind::Panel, "", {647, 477, 80, 200}));
+    f.add(makeControl("拼版中画板", ControlKind::Panel, "", {390, 355, 120, 40}));
     f.at("拼法画板").visible = false;
     f.at("自动拼版画板").visible = false;
     f.at("拼版中画板").visible = false;
-    Control g3 = make("分组框3", ControlKind::Group, "", {740, 290, 200, 256});
-    g3.caption = "拼版";
-    f.add(g3);
-    Control g4 = make("分组框4", ControlKind::Group, "", {740, 546, 200, 151});
-    g4.caption = "纸张";
-    f.add(g4);
+    addCaptioned(f, "分组框3", ControlKind::Group, "", {740, 290, 200, 256}, "拼版");
+    addCaptioned(f, "分组框4", ControlKind::Group, "", {740, 546, 200, 151}, "纸张");
     addButton(f, "关于", "分组框4", {6, 122, 42, 22}, "关于");
     addButton(f, "帮助", "分组框4", {49, 122, 42, 22}, "帮助");
     addButton(f, "返回报价", "分组框4", {151, 122, 42, 22}, "返回报价");
@@ -63,15 +27,13 @@ void addFrameControls(Form& f) {
 
 void addBoxGroupControls(Form& f) {
     addLabel(f, "提示标签", "", {740, 22, 200, 16}, "请按左边图形标注，输入整数尺寸。");
-    Control menu = make("卷帘式菜单1", ControlKind::Menu, "", {740, 42, 200, 25});
+    Control menu = makeControl("卷帘式菜单1", ControlKind::Menu, "", {740, 42, 200, 25});
     menu.caption = "盒  型";
     for (int i = 0; i < kStyleCount; ++i) menu.items.push_back(styleMenuText(styleFromIndex(i)));
     f.add(menu);
     addButton(f, "盒型按钮1", "", {740, 42, 200, 25}, "盒  型");
 
-    Control group = make("分组框2", ControlKind::Group, "", {740, 70, 200, 220});
-    group.caption = "盒型尺寸";
-    f.add(group);
+    addCaptioned(f, "分组框2", ControlKind::Group, "", {740, 70, 200, 220}, "盒型尺寸");
 
     struct Row {
         const char* field;

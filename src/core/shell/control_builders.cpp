@@ -1,0 +1,47 @@
+#include "core/shell/control_builders.h"
+
+namespace tessavir {
+
+Control makeControl(const std::string& name, ControlKind kind, const std::string& parent,
+                    Geometry g) {
+    Control c;
+    c.name = name;
+    c.kind = kind;
+    c.parent = parent;
+    c.geometry = g;
+    return c;
+}
+
+void addEdit(Form& f, const std::string& name, const std::string& parent, Geometry g,
+             const std::string& text, bool readOnly) {
+    Control c = makeControl(name, ControlKind::Edit, parent, g);
+    c.text = text;
+    c.readOnly = readOnly;
+    f.add(c);
+}
+
+void addLabel(Form& f, const std::string& name, const std::string& parent, Geometry g,
+              const std::string& text) {
+    Control c = makeControl(name, ControlKind::Label, parent, g);
+    c.text = text;
+    f.add(c);
+}
+
+void addCaptioned(Form& f, const std::string& name, ControlKind kind, const std::string& parent,
+                  Geometry g, const std::string& caption, bool checked) {
+    Control c = makeControl(name, kind, parent, g);
+    c.caption = caption;
+    c.checked = checked;
+    f.add(c);
+}
+
+void addButton(Form& f, const std::string& name, const std::string& parent, Geometry g,
+               const std::string& caption) {
+    addCaptioned(f, name, ControlKind::Button, parent, g, caption);
+}
+
+void addList(Form& f, const std::string& name, const std::string& parent, Geometry g) {
+    f.add(makeControl(name, ControlKind::ListBox, parent, g));
+}
+
+}  // namespace tessavir

@@ -1,0 +1,25 @@
+#pragma once
+// Shorthands for the window models that lay out their controls: a control record with its name,
+// kind, container and geometry, and the few kinds that carry a text or a caption.
+
+#include <string>
+
+#include "core/shell/form.h"
+
+namespace tessavir {
+
+Control makeControl(const std::string& name, ControlKind kind, const std::string& parent,
+                    Geometry g);
+
+void addEdit(Form& f, const std::string& name, const std::string& parent, Geometry g,
+             const std::string& text = "", bool readOnly = false);
+void addLabel(Form& f, const std::string& name, const std::string& parent, Geometry g,
+              const std::string& text);
+// Buttons, check boxes, radios and group boxes.
+void addCaptioned(Form& f, const std::string& name, ControlKind kind, const std::string& parent,
+                  Geometry g, const std::string& caption, bool checked = false);
+void addButton(Form& f, const std::string& name, const std::string& parent, Geometry g,
+               const std::string& caption);
+void addList(Form& f, const std::string& name, const std::string& parent, Geometry g);
+
+}  // namespace tessavir
