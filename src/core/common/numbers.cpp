@@ -1,10 +1,10 @@
 #include "core/common/numbers.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cctype>
 #include <limits>
 
 namespace tessavir {
@@ -33,9 +33,12 @@ char asciiOf(std::string_view text, size_t i, size_t& len) {
         len = 3;
         return ' ';
     }
-    if ((c & 0xE0) == 0xC0) len = 2;
-    else if ((c & 0xF0) == 0xE0) len = 3;
-    else if ((c & 0xF8) == 0xF0) len = 4;
+    if ((c & 0xE0) == 0xC0)
+        len = 2;
+    else if ((c & 0xF0) == 0xE0)
+        len = 3;
+    else if ((c & 0xF8) == 0xF0)
+        len = 4;
     return 0;
 }
 
@@ -82,7 +85,8 @@ double toNumber(std::string_view text) {
             continue;
         }
         leading = false;
-        if (c == 0 || !(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'))
+        if (c == 0 ||
+            !(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'))
             break;
         ascii.push_back(c);
         i += len;
@@ -105,9 +109,18 @@ double toNumber(std::string_view text) {
     return std::isfinite(v) ? v : 0.0;
 }
 
-std::string formatNumber(double value) { return formatSignificant(value, 13); }
+std::string formatNumber(double value) {
+    return formatSignificant(value, 13);
+}
 
-std::string formatFloat(float value) { return formatSignificant(static_cast<double>(value), 6); }
+std::string formatFloat(float value) {
+    return formatSignificant(static_cast<double>(value), 6);
+}
+
+double wholeNumber(std::string_view text) {
+    const double value = std::trunc(toNumber(text));
+    return std::isfinite(value) ? value : 0;
+}
 
 double truncDiv(double a, double b) {
     if (b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) return 0.0;

@@ -10,6 +10,8 @@ namespace tessavir {
 // Leading blanks are skipped, full-width digits and signs count as ASCII, and the longest
 // leading decimal number is taken; a text without one reads as 0.
 double toNumber(std::string_view text);
+// The integer part of a stored size or count; a text too large for a double reads as 0.
+double wholeNumber(std::string_view text);
 
 // Up to 13 significant digits, no trailing zeros, no point for whole numbers, never an exponent.
 std::string formatNumber(double value);
@@ -18,10 +20,18 @@ std::string formatFloat(float value);
 
 // Real comparisons with the shared tolerance of 1e-7.
 inline constexpr double kTolerance = 1e-7;
-inline bool greater(double a, double b) { return a - b > kTolerance; }
-inline bool greaterOrEqual(double a, double b) { return a - b >= -kTolerance; }
-inline bool less(double a, double b) { return b - a > kTolerance; }
-inline bool nearlyEqual(double a, double b) { return (a - b <= kTolerance) && (b - a <= kTolerance); }
+inline bool greater(double a, double b) {
+    return a - b > kTolerance;
+}
+inline bool greaterOrEqual(double a, double b) {
+    return a - b >= -kTolerance;
+}
+inline bool less(double a, double b) {
+    return b - a > kTolerance;
+}
+inline bool nearlyEqual(double a, double b) {
+    return (a - b <= kTolerance) && (b - a <= kTolerance);
+}
 
 // Quotient truncated toward zero; a zero divisor gives 0 rather than a fault.
 double truncDiv(double a, double b);
@@ -30,6 +40,8 @@ bool isOddCount(double n);
 // Half away from zero at n decimals, with the 1e-12 bias that absorbs binary representation.
 double roundHalfAway(double value, int decimals);
 // Values the program keeps as 32-bit floats pass through here.
-inline float toFloat(double value) { return static_cast<float>(value); }
+inline float toFloat(double value) {
+    return static_cast<float>(value);
+}
 
 }  // namespace tessavir

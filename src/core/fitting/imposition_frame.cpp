@@ -12,8 +12,6 @@
 namespace tessavir {
 namespace {
 
-constexpr double kOriginX = 60;
-constexpr double kOriginY = 655;
 constexpr Rgb kFirstRangeBlue = 0x0088FF;
 constexpr Rgb kSecondRangeGreen = 0x80E000;
 
@@ -48,16 +46,16 @@ void drawRulers(Canvas& canvas, float scale) {
         const double d = ruler.spacing * i;
         const std::string label = std::to_string(i * 10);
         canvas.setFont(9, 0);
-        canvas.drawLine(kOriginX + d, kOriginY, kOriginX + d, 660);
-        if (ruler.halfTicks) canvas.drawLine(30 + d, kOriginY, 30 + d, 657);
+        canvas.drawLine(kFrameLeft + d, kFrameBottom, kFrameLeft + d, 660);
+        if (ruler.halfTicks) canvas.drawLine(30 + d, kFrameBottom, 30 + d, 657);
         canvas.writeText(54 + d, 660, label);
         if (ruler.halfTicks) {
             canvas.setFont(7, 0);
             canvas.writeText(28 + d, 657, "5");
             canvas.setFont(9, 0);
         }
-        canvas.drawLine(kOriginX, kOriginY - d, 55, kOriginY - d);
-        if (ruler.halfTicks) canvas.drawLine(kOriginX, 685 - d, 57, 685 - d);
+        canvas.drawLine(kFrameLeft, kFrameBottom - d, 55, kFrameBottom - d);
+        if (ruler.halfTicks) canvas.drawLine(kFrameLeft, 685 - d, 57, 685 - d);
         canvas.writeText(40, 650 - d, label);
         if (ruler.halfTicks) {
             canvas.setFont(7, 0);
@@ -93,15 +91,17 @@ void drawSheetCorner(Canvas& canvas, double length, double width, float scale,
                      FrameOrientation orientation) {
     const double x = orientation == FrameOrientation::LengthAlongX ? length : width;
     const double y = orientation == FrameOrientation::LengthAlongX ? width : length;
-    canvas.drawLine(kOriginX, kOriginY - y * scale, kOriginX + x * scale, kOriginY - y * scale);
-    canvas.drawLine(kOriginX + x * scale, kOriginY - y * scale, kOriginX + x * scale, kOriginY);
+    canvas.drawLine(kFrameLeft, kFrameBottom - y * scale, kFrameLeft + x * scale,
+                    kFrameBottom - y * scale);
+    canvas.drawLine(kFrameLeft + x * scale, kFrameBottom - y * scale, kFrameLeft + x * scale,
+                    kFrameBottom);
 }
 
 void drawRange(Canvas& canvas, PressClass c, const PrintRange& r, float scale,
                FrameOrientation orientation, double labelY) {
     drawSheetCorner(canvas, toNumber(r.minLength), toNumber(r.minWidth), scale, orientation);
     drawSheetCorner(canvas, toNumber(r.maxLength), toNumber(r.maxWidth), scale, orientation);
-    canvas.writeText(kOriginX, labelY, rangeLabel(c, r));
+    canvas.writeText(kFrameLeft, labelY, rangeLabel(c, r));
 }
 
 }  // namespace

@@ -6,6 +6,11 @@ namespace tessavir {
 
 class MainWindow;
 
+// The frame's lower-left corner on 画板1: the imposed sheet and the press ranges are drawn up and
+// right from here.
+inline constexpr double kFrameLeft = 60;
+inline constexpr double kFrameBottom = 655;
+
 enum class FrameOrientation { LengthAlongX, LengthAlongY };
 
 // The checked method's block of copies in mm, before margins.

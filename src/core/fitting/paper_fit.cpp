@@ -1,10 +1,10 @@
 #include "core/fitting/paper_fit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "core/common/numbers.h"
+#include "core/fitting/imposition_frame.h"
 #include "core/fitting/press_fit.h"
 #include "core/refdata/cut_table.h"
 #include "core/shell/main_window.h"
@@ -12,19 +12,11 @@
 namespace tessavir {
 namespace {
 
-// The imposed sheet's lower-left corner on 画板1.
-constexpr double kOriginX = 60;
-constexpr double kOriginY = 655;
 // Beyond this band around the 720-pixel area nothing drawn can be seen; marks and cut lines
 // there are not recorded, so absurd widths cannot flood the display list.
 constexpr double kVisibleLow = -720;
 constexpr double kVisibleHigh = 1440;
 constexpr int kMaxCutLines = 10000;
-
-double wholeNumber(const std::string& text) {
-    const double value = std::trunc(toNumber(text));
-    return std::isfinite(value) ? value : 0;
-}
 
 bool visible(double pixel) {
     return pixel >= kVisibleLow && pixel <= kVisibleHigh;
@@ -208,10 +200,10 @@ void drawRollTicks(MainWindow& w, TickAxis axis) {
             canvas.setFont(8, axis == TickAxis::X ? -900 : 0);
             canvas.setTextColor(kOrange);
             if (axis == TickAxis::X) {
-                canvas.drawLine(kOriginX + p * s, kOriginY, kOriginX + p * s, 675);
+                canvas.drawLine(kFrameLeft + p * s, kFrameBottom, kFrameLeft + p * s, 675);
                 canvas.writeText(67 + p * s, 678, label);
             } else {
-                canvas.drawLine(kOriginX, kOriginY - p * s, 40, kOriginY - p * s);
+                canvas.drawLine(kFrameLeft, kFrameBottom - p * s, 40, kFrameBottom - p * s);
                 canvas.writeText(half ? 4 : 15, 650 - p * s, label);
             }
         }
@@ -234,7 +226,7 @@ void drawPaperOutline(MainWindow& w) {
         const bool landscape = greater(sheetLength, sheetWidth);
         const double a = landscape ? paperWidth : paperLength;
         const double b = landscape ? paperLength : paperWidth;
-        canvas.drawRect(kOriginX, kOriginY - b * s, kOriginX + a * s, kOriginY);
+        canvas.drawRect(kFrameLeft, kFrameBottom - b * s, kFrameLeft + a * s, kFrameBottom);
         return;
     }
     if (!otherMode) return;
@@ -244,20 +236,20 @@ void drawPaperOutline(MainWindow& w) {
     const bool grainChanged = w.form.at("改纸纹").checked;
     const double alongX = grainChanged ? paperWidth : paperLength;
     const double alongY = grainChanged ? paperLength : paperWidth;
-    canvas.drawRect(kOriginX, kOriginY - alongY * s, kOriginX + alongX * s, kOriginY);
+    canvas.drawRect(kFrameLeft, kFrameBottom - alongY * s, kFrameLeft + alongX * s, kFrameBottom);
     if (nearlyEqual(sheetLength, 0) || nearlyEqual(sheetWidth, 0)) return;
 
     const double columns = truncDiv(alongX, sheetLength) - 1;
     for (int i = 1; i <= columns && i <= kMaxCutLines; ++i) {
-        const double x = kOriginX + ((alongX - kRollEdgeAllowance) / (columns + 1) * i + 2.5) * s;
+        const double x = kFrameLeft + ((alongX - kRollEdgeAllowance) / (columns + 1) * i + 2.5) * s;
         if (x > kVisibleHigh) break;
-        canvas.drawLine(x, kOriginY - alongY * s, x, kOriginY);
+        canvas.drawLine(x, kFrameBottom - alongY * s, x, kFrameBottom);
     }
     const double rows = truncDiv(alongY, sheetWidth) - 1;
     for (int j = 1; j <= rows && j <= kMaxCutLines; ++j) {
-        const double y = kOriginY - ((alongY - kRollEdgeAllowance) / (rows + 1) * j + 2.5) * s;
+        const double y = kFrameBottom - ((alongY - kRollEdgeAllowance) / (rows + 1) * j + 2.5) * s;
         if (y < kVisibleLow) break;
-        canvas.drawLine(kOriginX, y, kOriginX + alongX * s, y);
+        canvas.drawLine(kFrameLeft, y, kFrameLeft + alongX * s, y);
     }
 }
 

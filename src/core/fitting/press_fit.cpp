@@ -1,7 +1,6 @@
 #include "core/fitting/press_fit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/common/numbers.h"
 #include "core/refdata/settings_snapshot.h"
@@ -17,12 +16,6 @@ constexpr double kNoteY = 32;
 
 size_t indexOf(PressClass c) {
     return static_cast<size_t>(c);
-}
-
-// The integer part of a stored size; absurd texts stay finite.
-double wholeNumber(const std::string& text) {
-    const double value = std::trunc(toNumber(text));
-    return std::isfinite(value) ? value : 0;
 }
 
 std::string suggestionText(PressClass c, const PrintRange& range) {

@@ -26,9 +26,7 @@ namespace {
 
 // 画板1, in which the sheet canvas is shown.
 constexpr int kAreaSize = 720;
-// The sheet's bottom-left corner in 画板1, and the shift of a sheet cut from a roll.
-constexpr double kSheetLeft = 60;
-constexpr double kSheetBottom = 655;
+// The shift of a sheet cut from a roll from the frame's corner.
 constexpr double kRollEdgeShift = 2.5;
 
 bool checked(MainWindow& w, const char* name) {
@@ -42,9 +40,9 @@ struct CanvasPlace {
 CanvasPlace sheetCanvasPlace(MainWindow& w, int canvasHeight) {
     const double s = w.draw.drawScale;
     if (checked(w, "不使用卷筒纸") || checked(w, "按纸张"))
-        return {toPixel(kSheetLeft), toPixel(kSheetBottom - canvasHeight)};
-    return {toPixel(kSheetLeft + kRollEdgeShift * s),
-            toPixel(kSheetBottom - kRollEdgeShift * s - canvasHeight)};
+        return {toPixel(kFrameLeft), toPixel(kFrameBottom - canvasHeight)};
+    return {toPixel(kFrameLeft + kRollEdgeShift * s),
+            toPixel(kFrameBottom - kRollEdgeShift * s - canvasHeight)};
 }
 
 // The turned and cut variants of the one upright dieline, made when first needed.
