@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/form_dimensions.h"
+#include "../support/single_copy_state.h"
 #include "core/box/dieline.h"
 
 namespace tessavir {
@@ -17,10 +19,9 @@ namespace {
 // The form after choosing the style: 长 150, 宽 120, 高 120, 插舌 15, 内舌 40, 粘位 15, 底高 75;
 // the tissue box sets its side height to 高 div 2 + 15, the bag its top height to 30.
 BoxDimensions formDefaults(BoxStyle style) {
-    BoxDimensions d{150, 120, 120, 15, 40, 15, 0, 75, 0, 0};
-    if (style == BoxStyle::TissueBox) d.lock = 75;
-    if (style == BoxStyle::PaperBag) d.lock = 30;
-    return d;
+    return testing::formDimensions(style == BoxStyle::TissueBox  ? 75
+                                   : style == BoxStyle::PaperBag ? 30
+                                                                 : 0);
 }
 
 BoxDimensions typedFlat(double length, double width) {
@@ -51,7 +52,7 @@ void unfoldedSize(BoxStyle style, const BoxDimensions& d, double& lu, double& wu
     }
 }
 
-// The single-copy view: the longer side of the flat fitted to 420 of the 520 pixels.
+// The single-copy view, its calls told apart by pen.
 struct View {
     Canvas canvas;
     DrawState state;
@@ -69,19 +70,9 @@ struct View {
 
 View drawSingleCopy(BoxStyle style, const BoxDimensions& d) {
     View v;
-    v.state.drawScale = 0.6f;
-    const double s = v.state.drawScale;
     double lu = 0, wu = 0;
     unfoldedSize(style, d, lu, wu);
-    if (lu - wu > 1e-7) {
-        v.state.drawZoom = static_cast<float>(420 / lu / s);
-        v.state.originX = 50;
-        v.state.originY = static_cast<float>((520 - wu * s * v.state.drawZoom) / 2);
-    } else {
-        v.state.drawZoom = static_cast<float>(420 / wu / s);
-        v.state.originX = static_cast<float>((520 - lu * s * v.state.drawZoom) / 2);
-        v.state.originY = 50;
-    }
+    v.state = testing::singleCopyState(lu, wu);
     drawDieline(v.canvas, v.state, style, d);
     drawDimensionMarks(v.canvas, v.state, style);
     return v;
@@ -281,7 +272,7 @@ struct OpeningCase {
     enum { None, Round, Oval } expected;
 };
 
-class TissueOpening : public testing::TestWithParam<OpeningCase> {};
+class TissueOpening : public ::testing::TestWithParam<OpeningCase> {};
 
 TEST_P(TissueOpening, FollowsTheTopPanelSize) {
     const OpeningCase c = GetParam();
@@ -313,18 +304,19 @@ TEST_P(TissueOpening, FollowsTheTopPanelSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     CartonFamily, TissueOpening,
-    testing::Values(OpeningCase{200, 200, OpeningCase::Round},  // square top of at least 70 mm
-                    OpeningCase{150, 150, OpeningCase::Round},  // square wins over the oval
-                    OpeningCase{200, 100, OpeningCase::Oval},
-                    OpeningCase{200, 199, OpeningCase::Oval},  // nearly square is not square
-                    OpeningCase{70, 70, OpeningCase::Round},   // limits inclusive
-                    OpeningCase{130, 60, OpeningCase::Oval},
-                    OpeningCase{129, 60, OpeningCase::None},
-                    OpeningCase{130, 59, OpeningCase::None}, OpeningCase{69, 69, OpeningCase::None},
-                    OpeningCase{120, 100, OpeningCase::None},  // too short for the oval
-                    OpeningCase{150, 50, OpeningCase::None},   // too narrow for the oval
-                    OpeningCase{60, 60, OpeningCase::None},    // square but below 70 mm
-                    OpeningCase{0, 0, OpeningCase::None}));
+    ::testing::Values(OpeningCase{200, 200, OpeningCase::Round},  // square top of at least 70 mm
+                      OpeningCase{150, 150, OpeningCase::Round},  // square wins over the oval
+                      OpeningCase{200, 100, OpeningCase::Oval},
+                      OpeningCase{200, 199, OpeningCase::Oval},  // nearly square is not square
+                      OpeningCase{70, 70, OpeningCase::Round},   // limits inclusive
+                      OpeningCase{130, 60, OpeningCase::Oval},
+                      OpeningCase{129, 60, OpeningCase::None},
+                      OpeningCase{130, 59, OpeningCase::None},
+                      OpeningCase{69, 69, OpeningCase::None},
+                      OpeningCase{120, 100, OpeningCase::None},  // too short for the oval
+                      OpeningCase{150, 50, OpeningCase::None},   // too narrow for the oval
+                      OpeningCase{60, 60, OpeningCase::None},    // square but below 70 mm
+                      OpeningCase{0, 0, OpeningCase::None}));
 
 // ---- Fixed pixel features and truncation ------------------------------------------------------
 
@@ -396,7 +388,7 @@ struct MarkCounts {
     std::vector<std::string> labels;
 };
 
-class CartonFamilyMarks : public testing::TestWithParam<MarkCounts> {};
+class CartonFamilyMarks : public ::testing::TestWithParam<MarkCounts> {};
 
 TEST_P(CartonFamilyMarks, DrawTheirTicksAndLabelsWithoutRightSideMarks) {
     const MarkCounts c = GetParam();
@@ -414,7 +406,7 @@ TEST_P(CartonFamilyMarks, DrawTheirTicksAndLabelsWithoutRightSideMarks) {
 
 INSTANTIATE_TEST_SUITE_P(
     CartonFamily, CartonFamilyMarks,
-    testing::Values(
+    ::testing::Values(
         MarkCounts{BoxStyle::Carton,
                    formDefaults(BoxStyle::Carton),
                    4 + 1 + 2 + 1,

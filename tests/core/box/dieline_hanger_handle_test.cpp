@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/form_dimensions.h"
+#include "../support/single_copy_state.h"
 #include "core/box/canvas.h"
 #include "core/box/dieline.h"
 #include "core/box/draw_state.h"
@@ -24,16 +26,9 @@ namespace {
 
 // The form's defaults after choosing the style (the top height 锁舌 is set by the choice).
 BoxDimensions selectedDefaults(BoxStyle style) {
-    BoxDimensions d;
-    d.length = 150;
-    d.width = 120;
-    d.height = 120;
-    d.tuck = 15;
-    d.inner = 40;
-    d.glue = 15;
-    d.bottom = 75;
-    d.lock = style == BoxStyle::HangerBox ? 135 : style == BoxStyle::HandleBox ? 120 : 0;
-    return d;
+    return testing::formDimensions(style == BoxStyle::HangerBox   ? 135
+                                   : style == BoxStyle::HandleBox ? 120
+                                                                  : 0);
 }
 
 // The flat of the style in millimetres, as the unfolded-size fields hold it.
@@ -53,22 +48,8 @@ double flatHeight(BoxStyle style, const BoxDimensions& d) {
     }
 }
 
-// The single-copy view: s = 0.6 and the flat fitted into the 520 × 520 canvas.
 DrawState singleCopyView(BoxStyle style, const BoxDimensions& d) {
-    const double lu = flatLength(d), wu = flatHeight(style, d);
-    DrawState st;
-    st.drawScale = 0.6f;
-    const double s = st.drawScale;
-    if (lu - wu > 1e-7) {
-        st.drawZoom = static_cast<float>(420 / lu / s);
-        st.originX = 50;
-        st.originY = static_cast<float>((520 - wu * s * st.drawZoom) / 2);
-    } else {
-        st.drawZoom = static_cast<float>(420 / wu / s);
-        st.originX = static_cast<float>((520 - lu * s * st.drawZoom) / 2);
-        st.originY = 50;
-    }
-    return st;
+    return testing::singleCopyState(flatLength(d), flatHeight(style, d));
 }
 
 struct View {

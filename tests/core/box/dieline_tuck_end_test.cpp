@@ -9,45 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "../support/form_dimensions.h"
+#include "../support/single_copy_state.h"
 #include "core/box/canvas.h"
 #include "core/box/dieline.h"
 #include "core/box/draw_state.h"
-#include "core/common/numbers.h"
 
 namespace tessavir {
 namespace {
 
 // The form's dimensions at start-up (style 2 keeps 底高 75 and 锁舌 0 on selection).
-BoxDimensions formDefaults() {
-    BoxDimensions d;
-    d.length = 150;
-    d.width = 120;
-    d.height = 120;
-    d.tuck = 15;
-    d.inner = 40;
-    d.glue = 15;
-    d.lock = 0;
-    d.bottom = 75;
-    return d;
-}
+using testing::formDimensions;
 
-// The single-copy view: s = 0.6 and the flat's longer side fitted to 420 pixels.
 DrawState singleCopyState(BoxStyle style, const BoxDimensions& d) {
     const double lu = d.glue + 2 * d.length + 2 * d.width;
     const double wu = style == BoxStyle::TuckTopLockBottom ? d.tuck + d.width + d.height + d.bottom
                                                            : 2 * d.tuck + 2 * d.width + d.height;
-    DrawState st;
-    st.drawScale = 0.6f;
-    const double s = st.drawScale;
-    if (greater(lu, wu)) {
-        st.drawZoom = toFloat(420 / lu / s);
-        st.originX = 50;
-        st.originY = toFloat((520 - wu * s * st.drawZoom) / 2);
-    } else {
-        st.drawZoom = toFloat(420 / wu / s);
-        st.originX = toFloat((520 - lu * s * st.drawZoom) / 2);
-        st.originY = 50;
-    }
+    DrawState st = testing::singleCopyState(lu, wu);
     st.px = computePixelSizes(d, st.drawScale, st.drawZoom);
     return st;
 }
@@ -77,9 +55,7 @@ View drawView(BoxStyle style, const BoxDimensions& d) {
 }
 
 BoxDimensions withLock(double lock) {
-    BoxDimensions d = formDefaults();
-    d.lock = lock;
-    return d;
+    return formDimensions(lock);
 }
 
 std::string dump(const std::vector<CanvasOp>& ops) {
@@ -118,7 +94,7 @@ std::string dump(const std::vector<CanvasOp>& ops) {
 // --- The start-up view -------------------------------------------------------------------
 
 TEST(TuckEndStartUpView, LockBottomBoxSitsWhereTheUserFirstSeesIt) {
-    const View v = drawView(BoxStyle::TuckTopLockBottom, formDefaults());
+    const View v = drawView(BoxStyle::TuckTopLockBottom, formDimensions());
     EXPECT_FLOAT_EQ(v.state.originX, 50);
     EXPECT_NEAR(v.state.originY, 135.1, 0.05);
     const auto& ops = v.canvas.ops();
@@ -149,7 +125,7 @@ TEST(TuckEndStartUpView, LockBottomBoxSitsWhereTheUserFirstSeesIt) {
 }
 
 TEST(TuckEndStartUpView, LockBottomValuesFollowTheDefaultBottomHeight) {
-    const View v = drawView(BoxStyle::TuckTopLockBottom, formDefaults());
+    const View v = drawView(BoxStyle::TuckTopLockBottom, formDimensions());
     const Sizes px = sizesOf(v.state.px);
     EXPECT_NEAR(px.B, 56.76, 0.01);
     EXPECT_NEAR(px.L, 113.51, 0.01);
@@ -164,7 +140,7 @@ TEST(TuckEndStartUpView, LockBottomValuesFollowTheDefaultBottomHeight) {
 
 TEST(TuckEndLockSlots, WithoutLockTongueTheSlotsCollapseOntoTheFolds) {
     for (BoxStyle style : {BoxStyle::ReverseTuck, BoxStyle::StraightTuck}) {
-        const View v = drawView(style, formDefaults());
+        const View v = drawView(style, formDimensions());
         const auto& ops = v.canvas.ops();
         ASSERT_EQ(v.dielineOps, 38u);
         const int topFoldY = ops[6].y1;
@@ -264,7 +240,7 @@ TEST(TuckEndMarks, LabelsNameTheSpansTheyStandBeside) {
         {BoxStyle::TuckTopLockBottom, {"粘位", "盒长", "盒宽", "插舌", "内舌", "盒高", "底高"}, 6},
     };
     for (const Case& c : cases) {
-        const View v = drawView(c.style, formDefaults());
+        const View v = drawView(c.style, formDimensions());
         const auto& ops = v.canvas.ops();
         const double x0 = v.state.originX, y0 = v.state.originY;
         const Sizes px = sizesOf(v.state.px);
@@ -300,7 +276,7 @@ TEST(TuckEndMarks, LabelsNameTheSpansTheyStandBeside) {
 // --- Shape of each style -------------------------------------------------------------------
 
 TEST(TuckEndShape, StraightTuckPanel1EdgeRunsUnbrokenToTheBottomTuckFlap) {
-    const View v = drawView(BoxStyle::StraightTuck, formDefaults());
+    const View v = drawView(BoxStyle::StraightTuck, formDimensions());
     const auto& ops = v.canvas.ops();
     const double y0 = v.state.originY;
     const Sizes px = sizesOf(v.state.px);
@@ -321,7 +297,7 @@ TEST(TuckEndShape, StraightTuckPanel1EdgeRunsUnbrokenToTheBottomTuckFlap) {
 }
 
 TEST(TuckEndShape, ReverseTuckHangsTheBottomTuckFlapUnderPanel3) {
-    const View v = drawView(BoxStyle::ReverseTuck, formDefaults());
+    const View v = drawView(BoxStyle::ReverseTuck, formDimensions());
     const auto& ops = v.canvas.ops();
     const double x0 = v.state.originX, y0 = v.state.originY;
     const Sizes px = sizesOf(v.state.px);
@@ -347,7 +323,7 @@ TEST(TuckEndShape, CallKindsComeInTheFixedOrder) {
         {BoxStyle::TuckTopLockBottom, {1, 2}, 40},
     };
     for (const Case& c : cases) {
-        const Dieline d = buildDieline(c.style, singleCopyState(c.style, formDefaults()).px);
+        const Dieline d = buildDieline(c.style, singleCopyState(c.style, formDimensions()).px);
         ASSERT_EQ(d.prims.size(), c.count);
         for (size_t i = 0; i < d.prims.size(); ++i) {
             const bool arc = std::find(c.arcs.begin(), c.arcs.end(), i) != c.arcs.end();
@@ -410,7 +386,7 @@ TEST(TuckEndShape, OutlineIsClosedWithNothingDangling) {
 TEST(TuckEndShape, RoundedCornersJoinTheFlapEdges) {
     // Each arc's rays start and end on its box's edge midpoints, turning counter-clockwise on
     // screen through the quadrant that lies at the flap's corner.
-    const DrawState st = singleCopyState(BoxStyle::ReverseTuck, formDefaults());
+    const DrawState st = singleCopyState(BoxStyle::ReverseTuck, formDimensions());
     const Sizes px = sizesOf(st.px);
     const Dieline d = buildDieline(BoxStyle::ReverseTuck, st.px);
     struct Corner {
@@ -448,7 +424,7 @@ TEST(TuckEndShape, ExtentIsTheFlatAndPanelsAreItsColumns) {
                           {BoxStyle::StraightTuck, 390},
                           {BoxStyle::TuckTopLockBottom, 330}};
     for (const Case& c : cases) {
-        const DrawState st = singleCopyState(c.style, formDefaults());
+        const DrawState st = singleCopyState(c.style, formDimensions());
         const Dieline d = buildDieline(c.style, st.px);
         const double pxPerMm = 420.0 / 555;
         EXPECT_NEAR(d.width, 420, 1e-3);
@@ -486,7 +462,7 @@ TEST(TuckEndLockBottom, InsetAndDepthFollowTheBottomHeight) {
         {40, 30, 4, 10},
     };
     for (const Case& c : cases) {
-        BoxDimensions dims = formDefaults();
+        BoxDimensions dims = formDimensions();
         dims.bottom = c.bottom;
         const DrawState st = singleCopyState(BoxStyle::TuckTopLockBottom, dims);
         const Sizes px = sizesOf(st.px);
@@ -510,7 +486,7 @@ TEST(TuckEndLockBottom, InsetAndDepthFollowTheBottomHeight) {
 }
 
 TEST(TuckEndLockBottom, ShortBottomUsesEighthsOfTheLength) {
-    BoxDimensions dims = formDefaults();
+    BoxDimensions dims = formDimensions();
     dims.bottom = 25;
     const View v = drawView(BoxStyle::TuckTopLockBottom, dims);
     const Sizes px = sizesOf(v.state.px);
@@ -527,7 +503,7 @@ TEST(TuckEndLockBottom, ShortBottomUsesEighthsOfTheLength) {
 // --- The imposition scale ------------------------------------------------------------------
 
 TEST(TuckEndImposition, SmallTuckFlapLetsTheCornersReachPastTheFold) {
-    const BoxDimensions dims = formDefaults();
+    const BoxDimensions dims = formDimensions();
     const PixelSizes px = computePixelSizes(dims, 0.3f, 1.0f);
     EXPECT_NEAR(px.T, 4.5, 1e-5);
     Canvas canvas;
@@ -565,7 +541,7 @@ TEST(TuckEndRobustness, AbsurdValuesDrawTheSameCallsWithoutFault) {
             EXPECT_EQ(view.dielineOps, style == BoxStyle::TuckTopLockBottom ? 40u : 38u);
             // One absurd field among sane ones.
             for (int field = 0; field < 8; ++field) {
-                BoxDimensions one = formDefaults();
+                BoxDimensions one = formDimensions();
                 double* fields[] = {&one.length, &one.width, &one.height, &one.tuck,
                                     &one.inner,  &one.glue,  &one.lock,   &one.bottom};
                 *fields[field] = v;

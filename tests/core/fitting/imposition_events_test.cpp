@@ -81,10 +81,10 @@ TEST_F(ImpositionControls, SteppersKeepTheirLimits) {
 
 TEST_F(ImpositionControls, CountsNeverStayBelowOne) {
     for (const char* value : {"0", "", "00"}) {
-        set("横拼数", value);
+        paste("横拼数", value);
         EXPECT_EQ(text("横拼数"), "1") << "'" << value << "'";
     }
-    set("竖拼数", "007");
+    paste("竖拼数", "007");
     EXPECT_EQ(text("竖拼数"), "7");
 }
 
@@ -103,9 +103,9 @@ TEST_F(ImpositionControls, ByPressOnlyClearsWhileManualRedraws) {
     choose(0);
     click("自动拼版和手工试拼");
     ASSERT_EQ(text("拼后宽"), "410");
-    set("竖间距", "10");  // manual: laid out again at once
+    paste("竖间距", "10");  // manual: laid out again at once
     EXPECT_EQ(text("拼后宽"), "410");
-    set("竖拼数", "2");  // 390·2 − (135 − 10) = 655 down: portrait
+    paste("竖拼数", "2");  // 390·2 − (135 − 10) = 655 down: portrait
     EXPECT_EQ(text("拼后长"), "575");
     EXPECT_EQ(text("拼后宽"), "671");
 
@@ -114,7 +114,7 @@ TEST_F(ImpositionControls, ByPressOnlyClearsWhileManualRedraws) {
     window.setTextSilently("卷筒宽", "1230");
     window.setTextSilently("建议机器印刷编辑框", "2");
     const size_t opsBefore = window.sheetCanvas.ops().size();
-    set("横间距", "7");
+    paste("横间距", "7");
     for (const char* name : {"拼后长", "拼后宽", "拼后总拼数", "总拼数", "纸张利用率", "卷筒宽",
                              "卷筒长", "建议机器印刷编辑框", "大于拼后面积的印刷机面积"})
         EXPECT_EQ(text(name), "") << name;
@@ -125,7 +125,7 @@ TEST_F(ImpositionControls, ByPaperKeepsTheCustomPaperWhenCleared) {
     click("按纸张");
     EXPECT_EQ(text("卷筒宽"), "960");
     EXPECT_EQ(text("卷筒长"), "630");
-    set("修边", "5");
+    paste("修边", "5");
     EXPECT_EQ(text("卷筒宽"), "960");
     EXPECT_EQ(text("卷筒长"), "630");
 }
@@ -188,7 +188,7 @@ TEST_F(ImpositionControls, GrainChangeReimposesOnlyWithALayoutOnScreen) {
 TEST_F(ImpositionControls, TwoPieceFixesTheCounts) {
     click("手工");
     choose(2);
-    set("横拼数", "3");
+    paste("横拼数", "3");
     window.form.at("拼法3").checked = true;
     click("两片接");
     EXPECT_EQ(text("横拼数"), "1");
@@ -211,9 +211,9 @@ TEST_F(ImpositionControls, TwoPieceFixesTheCounts) {
 TEST_F(ImpositionControls, WorkAndTurnNeedsAnEvenCount) {
     click("手工");
     choose(11);
-    set("横拼数", "3");
+    paste("横拼数", "3");
     window.form.at("自翻版选择框").checked = true;
-    set("竖拼数", "5");
+    paste("竖拼数", "5");
     EXPECT_FALSE(control("自翻版选择框").checked);
     EXPECT_FALSE(control("自翻版选择框").enabled);
     click("竖拼数加");
@@ -223,7 +223,7 @@ TEST_F(ImpositionControls, WorkAndTurnNeedsAnEvenCount) {
     // Other styles are left alone.
     choose(10);
     window.form.at("自翻版选择框").enabled = true;
-    set("竖拼数", "5");
+    paste("竖拼数", "5");
     EXPECT_TRUE(control("自翻版选择框").enabled);
 }
 
@@ -306,14 +306,14 @@ TEST_F(ImpositionControls, DimensionChangesClearTheResults) {
     choose(0);
     click("自动拼版和手工试拼");
     window.form.at("自动拼版画板").visible = true;
-    set("高", "100");
+    paste("高", "100");
     for (const char* name :
          {"拼后长", "拼后宽", "拼后总拼数", "总拼数", "纸张利用率", "卷筒宽", "卷筒长"})
         EXPECT_EQ(text(name), "") << name;
     EXPECT_FALSE(control("自动拼版画板").visible);
     // By paper the custom paper stays.
     click("按纸张");
-    set("高", "110");
+    paste("高", "110");
     EXPECT_EQ(text("卷筒宽"), "960");
     EXPECT_EQ(text("卷筒长"), "630");
 }

@@ -11,13 +11,7 @@ struct LayoutRunFitting : testing::FittingWindow {};
 
 TEST_F(LayoutRunFitting, TwoByTwoStyleZeroOnRollPaper) {
     window.itemChosen("卷帘式菜单1", 0);
-    dimensions({{"长", "150"},
-                {"宽", "120"},
-                {"高", "120"},
-                {"插舌", "15"},
-                {"内舌", "40"},
-                {"粘位", "15"},
-                {"锁舌", "0"}});
+    boxGroupDefaults();
     mode("手工");
     set("横拼数", "2");
     set("竖拼数", "2");

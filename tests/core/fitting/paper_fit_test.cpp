@@ -89,15 +89,7 @@ TEST_F(PaperFit, SheetLargerThanEveryCut) {
 }
 
 TEST_F(PaperFit, SheetFitThenUtilizationRatesTheFullSheetShare) {
-    window.style = BoxStyle::ReverseTuck;
-    dimensions({{"长", "150"},
-                {"宽", "120"},
-                {"高", "120"},
-                {"插舌", "15"},
-                {"内舌", "40"},
-                {"粘位", "15"},
-                {"锁舌", "0"},
-                {"底高", "0"}});
+    styleZeroBox();
     check("不使用卷筒纸", true);
     sheet("500", "350", "1");
     fitSheetPaper(window);
@@ -235,10 +227,7 @@ TEST_F(PaperFit, CustomPaperTakesTheSheetAsItIs) {
 
 struct PaperDrawing : PaperFit {
     std::vector<CanvasOp> opsOf(OpKind kind) const {
-        std::vector<CanvasOp> out;
-        for (const CanvasOp& op : window.areaCanvas.ops())
-            if (op.kind == kind) out.push_back(op);
-        return out;
+        return testing::opsOfKind(window.areaCanvas, kind);
     }
 };
 

@@ -99,19 +99,7 @@ TEST(UtilizationRounding, HalfwayGoesAwayFromZero) {
     EXPECT_FALSE(utilizationOf(0, 1, 0, 0, 0).valid);
 }
 
-struct Utilization : testing::FittingWindow {
-    void styleZeroBox() {
-        window.style = BoxStyle::ReverseTuck;
-        dimensions({{"长", "150"},
-                    {"宽", "120"},
-                    {"高", "120"},
-                    {"插舌", "15"},
-                    {"内舌", "40"},
-                    {"粘位", "15"},
-                    {"锁舌", "0"},
-                    {"底高", "0"}});
-    }
-};
+using Utilization = testing::FittingWindow;
 
 TEST_F(Utilization, RollPaperDividesByThePieceAndIsNotCapped) {
     styleZeroBox();

@@ -10,26 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "../support/dieline_match.h"
+#include "../support/form_dimensions.h"
 #include "core/imposition/copy_transform.h"
 #include "core/imposition/method1.h"
 
 namespace tessavir {
 namespace {
 
+using testing::hasPrim;
+
 constexpr double kEps = 1e-6;
 
 // Millimetres as pixels (scale 1), so that the piece heights read as their formulas.
 BoxDimensions dimsFor(BoxStyle style) {
-    BoxDimensions d;
-    d.length = 150;
-    d.width = 120;
-    d.height = 120;
-    d.tuck = 15;
-    d.inner = 40;
-    d.glue = 15;
-    d.bottom = 75;
-    d.lock = style == BoxStyle::HandleBox ? 90 : style == BoxStyle::PaperBag ? 30 : 0;
-    return d;
+    return testing::formDimensions(style == BoxStyle::HandleBox  ? 90
+                                   : style == BoxStyle::PaperBag ? 30
+                                                                 : 0);
 }
 
 PixelSizes pixels(BoxStyle style) {
@@ -55,21 +52,6 @@ double minY(const DielinePrim& p) {
 }
 double maxY(const DielinePrim& p) {
     return std::max(p.y1, p.y2);
-}
-
-bool samePrim(const DielinePrim& a, const DielinePrim& b, double dx, double dy) {
-    auto near = [](double u, double v) { return std::fabs(u - v) < kEps; };
-    if (a.kind != b.kind) return false;
-    const bool ends = near(a.x1 + dx, b.x1) && near(a.y1 + dy, b.y1) && near(a.x2 + dx, b.x2) &&
-                      near(a.y2 + dy, b.y2);
-    const bool reversed = a.kind == PrimKind::Line && near(a.x1 + dx, b.x2) &&
-                          near(a.y1 + dy, b.y2) && near(a.x2 + dx, b.x1) && near(a.y2 + dy, b.y1);
-    return ends || reversed;
-}
-
-bool contains(const Dieline& d, const DielinePrim& p, double dx, double dy) {
-    return std::any_of(d.prims.begin(), d.prims.end(),
-                       [&](const DielinePrim& q) { return samePrim(p, q, dx, dy); });
 }
 
 // The vertical lines at x, merged, cover [top, bottom].
@@ -131,11 +113,11 @@ TEST(CopyPieces, PieceOneIsCutAtTheRightEdgeOfPanelTwo) {
         // What lies wholly left of the cut stays where it was.
         for (const DielinePrim& q : w.prims)
             if (maxX(q) < cut - kEps) {
-                EXPECT_TRUE(contains(one, q, 0, 0));
+                EXPECT_TRUE(hasPrim(one, q, 0, 0));
             }
         // The folds across the body end at the cut, which is an edge over the body's height.
-        EXPECT_TRUE(contains(one, {PrimKind::Line, 15, c.bodyTop, cut, c.bodyTop}, 0, 0) ||
-                    contains(one, {PrimKind::Line, 0, c.bodyTop, cut, c.bodyTop}, 0, 0));
+        EXPECT_TRUE(hasPrim(one, {PrimKind::Line, 15, c.bodyTop, cut, c.bodyTop}, 0, 0) ||
+                    hasPrim(one, {PrimKind::Line, 0, c.bodyTop, cut, c.bodyTop}, 0, 0));
         EXPECT_TRUE(edgeCovers(one, cut, c.bodyTop, c.bodyBottom));
     }
 }
@@ -151,11 +133,11 @@ TEST(CopyPieces, PieceTwoIsPanelsThreeAndFourWithACopiedGlueFlap) {
         for (const DielinePrim& q : w.prims) {
             // The glue flap's own lines, moved up with the panels.
             if (maxX(q) <= glue + kEps && !(q.kind == PrimKind::Line && minX(q) > glue - kEps)) {
-                EXPECT_TRUE(contains(two, q, 0, -c.twoTop));
+                EXPECT_TRUE(hasPrim(two, q, 0, -c.twoTop));
             }
             // Lines and shapes wholly on panels 3 and 4, off the joint.
             if (minX(q) > from + kEps) {
-                EXPECT_TRUE(contains(two, q, shift, -c.twoTop));
+                EXPECT_TRUE(hasPrim(two, q, shift, -c.twoTop));
                 ++moved;
             }
         }
@@ -178,9 +160,9 @@ TEST(CopyPieces, ABagsOutlineIsCutLikeItsLines) {
     const Dieline one = piece(BoxStyle::PaperBag, CopyPiece::PieceOne);
     for (const DielinePrim& q : one.prims) EXPECT_NE(q.kind, PrimKind::Rect);
     // Top and bottom edges of the outline end at the cut; the glue flap keeps its outer edge.
-    EXPECT_TRUE(contains(one, {PrimKind::Line, 0, 0, 285, 0}, 0, 0));
-    EXPECT_TRUE(contains(one, {PrimKind::Line, 285, 225, 0, 225}, 0, 0));
-    EXPECT_TRUE(contains(one, {PrimKind::Line, 0, 225, 0, 0}, 0, 0));
+    EXPECT_TRUE(hasPrim(one, {PrimKind::Line, 0, 0, 285, 0}, 0, 0));
+    EXPECT_TRUE(hasPrim(one, {PrimKind::Line, 285, 225, 0, 225}, 0, 0));
+    EXPECT_TRUE(hasPrim(one, {PrimKind::Line, 0, 225, 0, 0}, 0, 0));
     EXPECT_TRUE(edgeCovers(one, 285, 0, 225));
     // Two rope holes on the one length panel of each piece.
     const auto holes = [](const Dieline& d) {
@@ -204,7 +186,7 @@ TEST(CopyPieces, TurnsApplyToPiecesAsToWholeCopies) {
     for (const DielinePrim& q : two.prims) {
         const DielinePrim turned{q.kind, q.y1, 285 - q.x1, q.y2, 285 - q.x2};
         if (q.kind == PrimKind::Line) {
-            EXPECT_TRUE(contains(quarter, turned, 0, 0));
+            EXPECT_TRUE(hasPrim(quarter, turned, 0, 0));
         }
     }
     double lowest = 0;
@@ -219,7 +201,7 @@ TEST(CopyPieces, TurnsApplyToPiecesAsToWholeCopies) {
     for (const DielinePrim& q : two.prims) {
         const DielinePrim turned{q.kind, 285 - q.x1, 235 - q.y1, 285 - q.x2, 235 - q.y2};
         if (q.kind == PrimKind::Line) {
-            EXPECT_TRUE(contains(half, turned, 0, 0));
+            EXPECT_TRUE(hasPrim(half, turned, 0, 0));
         }
     }
 }
@@ -230,9 +212,9 @@ TEST(CopyPieces, AnInvertedPieceKeepsItsGlueFlapLeft) {
     EXPECT_NEAR(inverted.width, 285, kEps);
     EXPECT_NEAR(inverted.height, 330, kEps);
     // Panel 2 now follows the glue flap, and panel 1 with its tuck flap comes last, upside down.
-    EXPECT_TRUE(contains(inverted, {PrimKind::Line, 15 + 120 + 5, 330, 15 + 120 + 145, 330}, 0, 0));
+    EXPECT_TRUE(hasPrim(inverted, {PrimKind::Line, 15 + 120 + 5, 330, 15 + 120 + 145, 330}, 0, 0));
     // The glue flap's outer edge stays at the left, at the body's mirrored height.
-    EXPECT_TRUE(contains(inverted, {PrimKind::Line, 0, 75 + 6, 0, 75 + 114}, 0, 0));
+    EXPECT_TRUE(hasPrim(inverted, {PrimKind::Line, 0, 75 + 6, 0, 75 + 114}, 0, 0));
 }
 
 TEST(CopyPieces, FlatsWithoutPanelsAndEmptyFlatsAreLeftAsTheyAre) {

@@ -9,43 +9,25 @@
 #include <cmath>
 #include <vector>
 
+#include "../support/dieline_match.h"
+#include "../support/form_dimensions.h"
 #include "core/box/dieline.h"
 #include "core/box/draw_state.h"
 
 namespace tessavir {
 namespace {
 
+using testing::hasLine;
+using testing::sameLine;
+
 constexpr double kEps = 1e-6;
 
 BoxDimensions defaults() {
-    BoxDimensions d;
-    d.length = 150;
-    d.width = 120;
-    d.height = 120;
-    d.tuck = 15;
-    d.inner = 40;
-    d.glue = 15;
-    d.lock = 10;
-    d.bottom = 75;
-    return d;
+    return testing::formDimensions(10);
 }
 
 Dieline upright(BoxStyle style) {
     return buildDieline(style, computePixelSizes(defaults(), 0.6f, 1.0f));
-}
-
-bool sameLine(const DielinePrim& p, double x1, double y1, double x2, double y2) {
-    const bool forward = std::fabs(p.x1 - x1) < kEps && std::fabs(p.y1 - y1) < kEps &&
-                         std::fabs(p.x2 - x2) < kEps && std::fabs(p.y2 - y2) < kEps;
-    const bool backward = std::fabs(p.x1 - x2) < kEps && std::fabs(p.y1 - y2) < kEps &&
-                          std::fabs(p.x2 - x1) < kEps && std::fabs(p.y2 - y1) < kEps;
-    return p.kind == PrimKind::Line && (forward || backward);
-}
-
-bool hasLine(const Dieline& d, double x1, double y1, double x2, double y2) {
-    for (const DielinePrim& p : d.prims)
-        if (sameLine(p, x1, y1, x2, y2)) return true;
-    return false;
 }
 
 // Horizontal lines at height y, as (left, right) spans.

@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "../support/canvas_ops.h"
 #include "core/box/dieline.h"
 #include "core/common/numbers.h"
 #include "core/imposition/method_choices.h"
@@ -16,6 +17,7 @@ namespace tessavir {
 namespace {
 
 using LayoutRun = testing::ImpositionWindow;
+using testing::countOps;
 
 TEST_F(LayoutRun, ManualTrialRunsMethodOne) {
     manualTrial(0, "2", "2");
@@ -130,10 +132,10 @@ TEST_F(LayoutRun, AMethodTheStyleDoesNotOfferLeavesTheSizes) {
 TEST_F(LayoutRun, CardsWorkAndTurnAddsASecondGripper) {
     click("手工");
     choose(11);
-    set("展开长", "90");
-    set("展开宽", "54");
-    set("横拼数", "3");
-    set("竖拼数", "2");
+    paste("展开长", "90");
+    paste("展开宽", "54");
+    paste("横拼数", "3");
+    paste("竖拼数", "2");
     click("自动拼版和手工试拼");
     EXPECT_EQ(text("拼后长"), "298");
     EXPECT_EQ(text("拼后宽"), "134");
@@ -218,13 +220,16 @@ TEST_F(LayoutRun, AbsurdCountsGiveTheFormulasAndOnlyVisibleCopies) {
 
 TEST_F(LayoutRun, AllCopiesAreRecordedWhenTheSheetFitsTheView) {
     // Each card is one closed outline.
-    auto cards = [&] { return countOps(OpKind::Rect) + countOps(OpKind::RoundRect); };
+    auto cards = [&] {
+        return countOps(window.sheetCanvas, OpKind::Rect) +
+               countOps(window.sheetCanvas, OpKind::RoundRect);
+    };
     click("手工");
     choose(10);
-    set("展开长", "40");
-    set("展开宽", "25");
-    set("横拼数", "40");
-    set("竖拼数", "25");
+    paste("展开长", "40");
+    paste("展开宽", "25");
+    paste("横拼数", "40");
+    paste("竖拼数", "25");
     click("自动拼版和手工试拼");
     EXPECT_EQ(text("拼后长"), "1850");
     EXPECT_EQ(text("拼后宽"), "789");
@@ -232,7 +237,7 @@ TEST_F(LayoutRun, AllCopiesAreRecordedWhenTheSheetFitsTheView) {
 
     // Ten times as many across: the canvas runs far beyond the view, the copies beyond it are
     // not recorded.
-    set("横拼数", "400");
+    paste("横拼数", "400");
     const size_t across = static_cast<size_t>((720 - window.sheetCanvas.left) / (46 * 0.3)) + 2;
     EXPECT_LE(cards(), across * 25);
     EXPECT_GE(cards(), (across - 3) * 25);
@@ -257,8 +262,8 @@ TEST_F(LayoutRun, ZeroAndHugeGapsMarginsAndDimensions) {
         const Input defaults[] = {{"横间距", "6"}, {"竖间距", "6"}, {"咬口", "12"},
                                   {"修边", "8"},   {"长", "150"},   {"宽", "120"},
                                   {"高", "120"},   {"插舌", "15"},  {"粘位", "15"}};
-        for (const Input& in : defaults) set(in.field, in.value);
-        for (const Input& in : inputs) set(in.field, in.value);
+        for (const Input& in : defaults) paste(in.field, in.value);
+        for (const Input& in : inputs) paste(in.field, in.value);
         click("自动拼版和手工试拼");
         EXPECT_FALSE(text("拼后长").empty());
         EXPECT_FALSE(text("拼后宽").empty());

@@ -9,34 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/layout_request.h"
 #include "core/common/numbers.h"
 #include "core/imposition/place_block.h"
 
 namespace tessavir {
 namespace {
 
-// The form defaults of the box group with 底高 as style 2 sets it.
-BoxDimensions defaults() {
-    BoxDimensions d;
-    d.length = 150;
-    d.width = 120;
-    d.height = 120;
-    d.tuck = 15;
-    d.inner = 40;
-    d.glue = 15;
-    d.lock = 0;
-    d.bottom = 75;
-    return d;
-}
-
-LayoutRequest request(BoxStyle style, double across, double down) {
-    LayoutRequest r;
-    r.style = style;
-    r.dims = defaults();
-    r.params.acrossCount = across;
-    r.params.downCount = down;
-    return r;
-}
+using testing::layoutRequest;
 
 struct SheetCase {
     const char* name;
@@ -51,7 +31,7 @@ LayoutRequest withLock(LayoutRequest r, double lock) {
 }
 
 LayoutRequest card(BoxStyle style, double across, double down) {
-    LayoutRequest r = request(style, across, down);
+    LayoutRequest r = layoutRequest(style, across, down);
     r.dims.unfoldedLength = 90;
     r.dims.unfoldedWidth = 54;
     return r;
@@ -59,27 +39,29 @@ LayoutRequest card(BoxStyle style, double across, double down) {
 
 TEST(Method1, ExtentsAndSheetPerStyle) {
     const SheetCase cases[] = {
-        {"reverse tuck, one copy", request(BoxStyle::ReverseTuck, 1, 1), 555, 390, "571", "410"},
-        {"reverse tuck nests every row", request(BoxStyle::ReverseTuck, 2, 2), 1116, 651, "1132",
-         "671"},
-        {"straight tuck nests like the reverse tuck", request(BoxStyle::StraightTuck, 2, 2), 1116,
-         651, "1132", "671"},
-        {"lock bottom, facing pair", request(BoxStyle::TuckTopLockBottom, 1, 2), 555, 531, "571",
-         "551"},
-        {"lock bottom, pair and a single row", request(BoxStyle::TuckTopLockBottom, 1, 3), 555, 867,
-         "575", "883"},
-        {"hanger at the lid's height: no nest", withLock(request(BoxStyle::HangerBox, 1, 2), 135),
-         555, 666, "575", "682"},
+        {"reverse tuck, one copy", layoutRequest(BoxStyle::ReverseTuck, 1, 1), 555, 390, "571",
+         "410"},
+        {"reverse tuck nests every row", layoutRequest(BoxStyle::ReverseTuck, 2, 2), 1116, 651,
+         "1132", "671"},
+        {"straight tuck nests like the reverse tuck", layoutRequest(BoxStyle::StraightTuck, 2, 2),
+         1116, 651, "1132", "671"},
+        {"lock bottom, facing pair", layoutRequest(BoxStyle::TuckTopLockBottom, 1, 2), 555, 531,
+         "571", "551"},
+        {"lock bottom, pair and a single row", layoutRequest(BoxStyle::TuckTopLockBottom, 1, 3),
+         555, 867, "575", "883"},
+        {"hanger at the lid's height: no nest",
+         withLock(layoutRequest(BoxStyle::HangerBox, 1, 2), 135), 555, 666, "575", "682"},
         {"hanger above the lid nests by the difference",
-         withLock(request(BoxStyle::HangerBox, 1, 2), 160), 555, 691, "575", "707"},
-        {"handle box stacks plain rows", withLock(request(BoxStyle::HandleBox, 1, 2), 120), 555,
-         636, "575", "652"},
-        {"handle-lock box nests by the tuck", request(BoxStyle::HandleLockBox, 1, 2), 555, 651,
-         "575", "667"},
-        {"carton", request(BoxStyle::Carton, 2, 3), 1116, 732, "1132", "752"},
-        {"tissue box lies across", withLock(request(BoxStyle::TissueBox, 2, 1), 75), 606, 495,
+         withLock(layoutRequest(BoxStyle::HangerBox, 1, 2), 160), 555, 691, "575", "707"},
+        {"handle box stacks plain rows", withLock(layoutRequest(BoxStyle::HandleBox, 1, 2), 120),
+         555, 636, "575", "652"},
+        {"handle-lock box nests by the tuck", layoutRequest(BoxStyle::HandleLockBox, 1, 2), 555,
+         651, "575", "667"},
+        {"carton", layoutRequest(BoxStyle::Carton, 2, 3), 1116, 732, "1132", "752"},
+        {"tissue box lies across", withLock(layoutRequest(BoxStyle::TissueBox, 2, 1), 75), 606, 495,
          "622", "515"},
-        {"paper bag", withLock(request(BoxStyle::PaperBag, 1, 1), 30), 555, 225, "571", "245"},
+        {"paper bag", withLock(layoutRequest(BoxStyle::PaperBag, 1, 1), 30), 555, 225, "571",
+         "245"},
     };
     for (const SheetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,27 +120,27 @@ constexpr CopyTurn Half = CopyTurn::HalfTurned;
 
 TEST(Method1, RowSchemesPlaceAndTurnRows) {
     // Reverse tuck: every row upright, each 390 − 135 + 6 below the last.
-    expectRows(rowsOf(request(BoxStyle::ReverseTuck, 1, 3)), {{0, Up}, {261, Up}, {522, Up}});
+    expectRows(rowsOf(layoutRequest(BoxStyle::ReverseTuck, 1, 3)), {{0, Up}, {261, Up}, {522, Up}});
     // Straight tuck: the same pitch, every second row inverted.
-    expectRows(rowsOf(request(BoxStyle::StraightTuck, 1, 4)),
+    expectRows(rowsOf(layoutRequest(BoxStyle::StraightTuck, 1, 4)),
                {{0, Up}, {261, Inv}, {522, Up}, {783, Inv}});
     // Facing pairs, even count: the first row of each pair turned, pairs overlap by N.
-    expectRows(rowsOf(request(BoxStyle::TuckTopLockBottom, 1, 2)), {{0, Inv}, {201, Up}});
-    expectRows(rowsOf(request(BoxStyle::TuckTopLockBottom, 1, 4)),
+    expectRows(rowsOf(layoutRequest(BoxStyle::TuckTopLockBottom, 1, 2)), {{0, Inv}, {201, Up}});
+    expectRows(rowsOf(layoutRequest(BoxStyle::TuckTopLockBottom, 1, 4)),
                {{0, Inv}, {201, Up}, {537, Inv}, {738, Up}});
     // Odd count: the first row stands alone, meeting the next bottom to bottom.
-    expectRows(rowsOf(request(BoxStyle::TuckTopLockBottom, 1, 3)),
+    expectRows(rowsOf(layoutRequest(BoxStyle::TuckTopLockBottom, 1, 3)),
                {{0, Up}, {336, Inv}, {537, Up}});
     // Half turns for the hanger and handle-lock boxes.
-    expectRows(rowsOf(request(BoxStyle::HandleLockBox, 1, 2)), {{0, Half}, {321, Up}});
-    expectRows(rowsOf(withLock(request(BoxStyle::HangerBox, 1, 3), 160)),
+    expectRows(rowsOf(layoutRequest(BoxStyle::HandleLockBox, 1, 2)), {{0, Half}, {321, Up}});
+    expectRows(rowsOf(withLock(layoutRequest(BoxStyle::HangerBox, 1, 3), 160)),
                {{0, Up}, {361, Half}, {697, Up}});
     // Plain rows.
-    expectRows(rowsOf(request(BoxStyle::Carton, 1, 3)), {{0, Up}, {246, Up}, {492, Up}});
+    expectRows(rowsOf(layoutRequest(BoxStyle::Carton, 1, 3)), {{0, Up}, {246, Up}, {492, Up}});
 }
 
 TEST(Method1, ColumnsStepByCopyLengthAndGap) {
-    const BlockLayout block = method1Layout(request(BoxStyle::ReverseTuck, 3, 1));
+    const BlockLayout block = method1Layout(layoutRequest(BoxStyle::ReverseTuck, 3, 1));
     const std::vector<CopyPlacement> copies = allPlacements(block, 8, 8);
     ASSERT_EQ(copies.size(), 3u);
     EXPECT_DOUBLE_EQ(copies[0].x, 8);
@@ -166,24 +148,25 @@ TEST(Method1, ColumnsStepByCopyLengthAndGap) {
     EXPECT_DOUBLE_EQ(copies[2].x, 8 + 2 * 561);
     for (const CopyPlacement& c : copies) EXPECT_DOUBLE_EQ(c.y, 8);
 
-    const BlockLayout tissue = method1Layout(withLock(request(BoxStyle::TissueBox, 2, 1), 75));
+    const BlockLayout tissue =
+        method1Layout(withLock(layoutRequest(BoxStyle::TissueBox, 2, 1), 75));
     EXPECT_DOUBLE_EQ(allPlacements(tissue, 0, 0)[1].x, 300 + 6);
 }
 
 TEST(Method1, FractionalCountsLoopOverTheWholePart) {
     // Plain and nested rows: 2.5 rows are two rows, the extent uses the count as it stands.
-    const BlockLayout nested = method1Layout(request(BoxStyle::ReverseTuck, 1.5, 2.5));
+    const BlockLayout nested = method1Layout(layoutRequest(BoxStyle::ReverseTuck, 1.5, 2.5));
     EXPECT_FLOAT_EQ(nested.extentDown, 390 * 2.5 - 129 * 1.5);
     EXPECT_EQ(allPlacements(nested, 0, 0).size(), 2u);
     // Facing pairs read the count's parity as a real: 2.5 is neither odd nor even.
-    const BlockLayout pairs = method1Layout(request(BoxStyle::TuckTopLockBottom, 1, 2.5));
+    const BlockLayout pairs = method1Layout(layoutRequest(BoxStyle::TuckTopLockBottom, 1, 2.5));
     EXPECT_FLOAT_EQ(pairs.extentDown, 330 * 2.5 - 135 + 6 * 1.5);
     EXPECT_TRUE(allPlacements(pairs, 0, 0).empty());
 }
 
 TEST(Method1, HangerTieAllowsTheTolerance) {
     // K a hair below W + T still counts as the hanger standing at the lid's height.
-    LayoutRequest r = withLock(request(BoxStyle::HangerBox, 1, 2), 135 - 5e-8);
+    LayoutRequest r = withLock(layoutRequest(BoxStyle::HangerBox, 1, 2), 135 - 5e-8);
     EXPECT_NEAR(method1Layout(r).extentDown, 666, 1e-3);
     r.dims.lock = 134;
     EXPECT_FLOAT_EQ(method1Layout(r).extentDown, 330 * 2 - 1 + 6);
@@ -191,27 +174,27 @@ TEST(Method1, HangerTieAllowsTheTolerance) {
 
 TEST(Method1, DegenerateInputsGiveFormulaResults) {
     // Zero dimensions: zero-sized copies, gaps only.
-    LayoutRequest zero = request(BoxStyle::ReverseTuck, 3, 2);
+    LayoutRequest zero = layoutRequest(BoxStyle::ReverseTuck, 3, 2);
     zero.dims = BoxDimensions{};
     const BlockLayout flat = method1Layout(zero);
     EXPECT_FLOAT_EQ(flat.extentAcross, 12);
     EXPECT_FLOAT_EQ(flat.extentDown, 6);
     // A nest deeper than a row pitch: rows move up over one another, as the formulas say.
-    LayoutRequest deep = request(BoxStyle::ReverseTuck, 1, 3);
+    LayoutRequest deep = layoutRequest(BoxStyle::ReverseTuck, 1, 3);
     deep.dims.height = 0;
     deep.dims.lock = -300;
     deep.params.vGap = 0;
     const BlockLayout overlapping = method1Layout(deep);
     EXPECT_FLOAT_EQ(overlapping.extentDown, 270 * 3 - 435 * 2);
     // Absurd counts: the lattice holds them without listing them.
-    const BlockLayout huge = method1Layout(request(BoxStyle::TuckTopLockBottom, 99999, 5000));
+    const BlockLayout huge = method1Layout(layoutRequest(BoxStyle::TuckTopLockBottom, 99999, 5000));
     ASSERT_EQ(huge.lattices.size(), 2u);
     EXPECT_DOUBLE_EQ(huge.lattices[0].columns, 99999);
     EXPECT_DOUBLE_EQ(huge.lattices[0].rows + huge.lattices[1].rows, 5000);
 }
 
 TEST(Method1, TwoPieceLaysOutTheSelectedPlate) {
-    LayoutRequest r = request(BoxStyle::TuckTopLockBottom, 1, 1);
+    LayoutRequest r = layoutRequest(BoxStyle::TuckTopLockBottom, 1, 1);
     r.twoPiece = true;
     r.plate = Plate::One;
     BlockLayout block = method1Layout(r);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/layout_request.h"
 #include "core/common/numbers.h"
 #include "core/imposition/method2.h"
 #include "core/imposition/method3.h"
@@ -18,31 +19,10 @@
 namespace tessavir {
 namespace {
 
-// The box group's defaults with 底高 as style 2 sets it.
-BoxDimensions defaults() {
-    BoxDimensions d;
-    d.length = 150;
-    d.width = 120;
-    d.height = 120;
-    d.tuck = 15;
-    d.inner = 40;
-    d.glue = 15;
-    d.lock = 0;
-    d.bottom = 75;
-    return d;
-}
-
-LayoutRequest request(BoxStyle style, double across, double down) {
-    LayoutRequest r;
-    r.style = style;
-    r.dims = defaults();
-    r.params.acrossCount = across;
-    r.params.downCount = down;
-    return r;
-}
+using testing::layoutRequest;
 
 LayoutRequest joined(BoxStyle style) {
-    LayoutRequest r = request(style, 1, 1);
+    LayoutRequest r = layoutRequest(style, 1, 1);
     r.twoPiece = true;
     return r;
 }
@@ -66,18 +46,18 @@ TEST(MethodsTwoToFour, ExtentsAndSheets) {
     const auto lock = [](double k) { return [k](BoxDimensions& d) { d.lock = k; }; };
     const SheetCase cases[] = {
         // Method 2, single copies.
-        {"m2 reverse tuck: plain rows", method2Layout, request(BoxStyle::ReverseTuck, 2, 2), 1116,
-         786, "1132", "806"},
+        {"m2 reverse tuck: plain rows", method2Layout, layoutRequest(BoxStyle::ReverseTuck, 2, 2),
+         1116, 786, "1132", "806"},
         {"m2 straight tuck nests by W + T - I", method2Layout,
-         request(BoxStyle::StraightTuck, 2, 2), 1116, 691, "1132", "711"},
+         layoutRequest(BoxStyle::StraightTuck, 2, 2), 1116, 691, "1132", "711"},
         {"m2 lock bottom, facing pairs by W + T - I", method2Layout,
-         request(BoxStyle::TuckTopLockBottom, 2, 2), 1116, 571, "1132", "591"},
+         layoutRequest(BoxStyle::TuckTopLockBottom, 2, 2), 1116, 571, "1132", "591"},
         {"m2 hanger at the lid's height", method2Layout,
-         with(request(BoxStyle::HangerBox, 1, 2), lock(135)), 555, 666, "575", "682"},
+         with(layoutRequest(BoxStyle::HangerBox, 1, 2), lock(135)), 555, 666, "575", "682"},
         {"m2 hanger above the lid: taller copies, no nest", method2Layout,
-         with(request(BoxStyle::HangerBox, 1, 2), lock(160)), 555, 716, "575", "732"},
-        {"m2 handle-lock box: plain rows", method2Layout, request(BoxStyle::HandleLockBox, 1, 2),
-         555, 666, "575", "682"},
+         with(layoutRequest(BoxStyle::HangerBox, 1, 2), lock(160)), 555, 716, "575", "732"},
+        {"m2 handle-lock box: plain rows", method2Layout,
+         layoutRequest(BoxStyle::HandleLockBox, 1, 2), 555, 666, "575", "682"},
         // Method 2, two pieces stacked.
         {"m2 lock bottom pieces", method2Layout, joined(BoxStyle::TuckTopLockBottom), 285, 571,
          "305", "587"},
@@ -89,12 +69,12 @@ TEST(MethodsTwoToFour, ExtentsAndSheets) {
         {"m2 bag halves", method2Layout, with(joined(BoxStyle::PaperBag), lock(30)), 285, 456,
          "305", "472"},
         // Method 3, single copies: upright rows shifted by W - G when there is more than one row.
-        {"m3 straight tuck", method3Layout, request(BoxStyle::StraightTuck, 2, 2), 1221, 651,
+        {"m3 straight tuck", method3Layout, layoutRequest(BoxStyle::StraightTuck, 2, 2), 1221, 651,
          "1237", "671"},
         {"m3 straight tuck, one row: no shift", method3Layout,
-         request(BoxStyle::StraightTuck, 2, 1), 1116, 390, "1132", "410"},
-        {"m3 lock bottom", method3Layout, request(BoxStyle::TuckTopLockBottom, 2, 2), 1221, 531,
-         "1237", "551"},
+         layoutRequest(BoxStyle::StraightTuck, 2, 1), 1116, 390, "1132", "410"},
+        {"m3 lock bottom", method3Layout, layoutRequest(BoxStyle::TuckTopLockBottom, 2, 2), 1221,
+         531, "1237", "551"},
         // Method 3, two pieces interlocked.
         {"m3 lock bottom pieces: the first piece is the taller", method3Layout,
          joined(BoxStyle::TuckTopLockBottom), 486, 330, "502", "350"},
@@ -108,10 +88,10 @@ TEST(MethodsTwoToFour, ExtentsAndSheets) {
         {"m3 handle-lock pieces", method3Layout, joined(BoxStyle::HandleLockBox), 336, 571, "356",
          "587"},
         // Method 4: plain grids.
-        {"m4 straight tuck", method4Layout, request(BoxStyle::StraightTuck, 2, 2), 1116, 786,
+        {"m4 straight tuck", method4Layout, layoutRequest(BoxStyle::StraightTuck, 2, 2), 1116, 786,
          "1132", "806"},
-        {"m4 lock bottom", method4Layout, request(BoxStyle::TuckTopLockBottom, 2, 2), 1116, 666,
-         "1132", "686"},
+        {"m4 lock bottom", method4Layout, layoutRequest(BoxStyle::TuckTopLockBottom, 2, 2), 1116,
+         666, "1132", "686"},
     };
     for (const SheetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +120,7 @@ TEST(MethodsTwoToFour, OnlyTheOfferedStylesAreLaidOut) {
     for (const Offer& o : offers) {
         for (int style = 0; style < kStyleCount; ++style) {
             SCOPED_TRACE(std::string(o.name) + ", style " + std::to_string(style));
-            LayoutRequest r = request(styleFromIndex(style), 1, 1);
+            LayoutRequest r = layoutRequest(styleFromIndex(style), 1, 1);
             const bool single =
                 std::find(o.single.begin(), o.single.end(), style) != o.single.end();
             EXPECT_EQ(o.worker(r).laidOut, single);
@@ -188,19 +168,19 @@ TEST(MethodsTwoToFour, WhereCopiesLieAndHowTheyTurn) {
     const PlacementCase cases[] = {
         {"m2 reverse tuck: upright rows, one copy height plus vg apart",
          method2Layout,
-         request(BoxStyle::ReverseTuck, 2, 2),
+         layoutRequest(BoxStyle::ReverseTuck, 2, 2),
          {{0, 0, Whole, Up}, {561, 0, Whole, Up}, {0, 396, Whole, Up}, {561, 396, Whole, Up}}},
         {"m2 straight tuck: every second row half-turned, nested by 95",
          method2Layout,
-         request(BoxStyle::StraightTuck, 1, 3),
+         layoutRequest(BoxStyle::StraightTuck, 1, 3),
          {{0, 0, Whole, Up}, {0, 301, Whole, Half}, {0, 602, Whole, Up}}},
         {"m2 lock bottom, even rows: the first of each pair turned",
          method2Layout,
-         request(BoxStyle::TuckTopLockBottom, 1, 2),
+         layoutRequest(BoxStyle::TuckTopLockBottom, 1, 2),
          {{0, 0, Whole, Half}, {0, 241, Whole, Up}}},
         {"m2 lock bottom, odd rows: the first row alone",
          method2Layout,
-         request(BoxStyle::TuckTopLockBottom, 1, 3),
+         layoutRequest(BoxStyle::TuckTopLockBottom, 1, 3),
          {{0, 0, Whole, Up}, {0, 336, Whole, Half}, {0, 577, Whole, Up}}},
         {"m2 pieces: the second above the first",
          method2Layout,
@@ -212,18 +192,18 @@ TEST(MethodsTwoToFour, WhereCopiesLieAndHowTheyTurn) {
          {{0, 0, One, Up}, {0, 246, One, Up}}},
         {"m3 straight tuck: upright rows start W - G to the right",
          method3Layout,
-         request(BoxStyle::StraightTuck, 2, 2),
+         layoutRequest(BoxStyle::StraightTuck, 2, 2),
          {{105, 0, Whole, Up},
           {666, 0, Whole, Up},
           {0, 261, Whole, Half},
           {561, 261, Whole, Half}}},
         {"m3 straight tuck, one row: no shift",
          method3Layout,
-         request(BoxStyle::StraightTuck, 2, 1),
+         layoutRequest(BoxStyle::StraightTuck, 2, 1),
          {{0, 0, Whole, Up}, {561, 0, Whole, Up}}},
         {"m3 lock bottom: turned row first, the upright row shifted",
          method3Layout,
-         request(BoxStyle::TuckTopLockBottom, 1, 2),
+         layoutRequest(BoxStyle::TuckTopLockBottom, 1, 2),
          {{0, 0, Whole, Half}, {105, 201, Whole, Up}}},
         {"m3 lock bottom pieces: the second quarter-turned beside the first",
          method3Layout,
@@ -239,7 +219,7 @@ TEST(MethodsTwoToFour, WhereCopiesLieAndHowTheyTurn) {
          {{51, 0, Two, Half}, {0, 241, One, Up}}},
         {"m4 lock bottom: all upright",
          method4Layout,
-         request(BoxStyle::TuckTopLockBottom, 1, 2),
+         layoutRequest(BoxStyle::TuckTopLockBottom, 1, 2),
          {{0, 0, Whole, Up}, {0, 336, Whole, Up}}},
     };
     for (const PlacementCase& c : cases) {
@@ -282,15 +262,16 @@ TEST(MethodsTwoToFour, PiecesStayInsideTheirBlock) {
 
 TEST(MethodsTwoToFour, FractionalAndAbsurdCounts) {
     // Facing pairs read the parity of the real count: 2.5 rows place no copy.
-    const BlockLayout pairs = method2Layout(request(BoxStyle::TuckTopLockBottom, 1, 2.5));
+    const BlockLayout pairs = method2Layout(layoutRequest(BoxStyle::TuckTopLockBottom, 1, 2.5));
     EXPECT_TRUE(allPlacements(pairs, 0, 0).empty());
     EXPECT_FLOAT_EQ(pairs.extentDown, 330 * 2.5 - 95 + 6 * 1.5);
     // Any count other than exactly one row shifts method 3's upright rows.
-    EXPECT_FLOAT_EQ(method3Layout(request(BoxStyle::StraightTuck, 1, 1.5)).extentAcross, 555 + 105);
+    EXPECT_FLOAT_EQ(method3Layout(layoutRequest(BoxStyle::StraightTuck, 1, 1.5)).extentAcross,
+                    555 + 105);
 
     const auto start = std::chrono::steady_clock::now();
     for (Worker worker : {method2Layout, method3Layout, method4Layout}) {
-        const BlockLayout huge = worker(request(BoxStyle::StraightTuck, 1e12, 1e12));
+        const BlockLayout huge = worker(layoutRequest(BoxStyle::StraightTuck, 1e12, 1e12));
         EXPECT_TRUE(huge.laidOut);
         EXPECT_GT(huge.extentAcross, 1e14f);
         EXPECT_LE(huge.lattices.size(), 2u);
@@ -299,7 +280,7 @@ TEST(MethodsTwoToFour, FractionalAndAbsurdCounts) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 
-    LayoutRequest zero = request(BoxStyle::TuckTopLockBottom, 2, 2);
+    LayoutRequest zero = layoutRequest(BoxStyle::TuckTopLockBottom, 2, 2);
     zero.dims = BoxDimensions{};
     const BlockLayout flat = method3Layout(zero);
     EXPECT_FLOAT_EQ(flat.extentAcross, 6);

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "../support/canvas_ops.h"
 #include "core/imposition/layout_run.h"
 #include "core/imposition/plate_composite.h"
 #include "imposition_window.h"
 
 namespace tessavir {
 namespace {
+
+using testing::findOp;
 
 struct TwoPiece : testing::ImpositionWindow {
     // Manual mode, a style, the joint ticked (which lays out method 1 with 版1).
@@ -29,12 +32,6 @@ struct TwoPiece : testing::ImpositionWindow {
     Results results() {
         return {text("拼后长"), text("拼后宽"), text("拼后长1"), text("拼后宽1"),
                 text("卷筒宽"), text("卷筒长"), text("总拼数")};
-    }
-    const CanvasOp* findOp(const Canvas& c, OpKind kind, int x1, int y1, int x2, int y2) {
-        for (const CanvasOp& op : c.ops())
-            if (op.kind == kind && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2)
-                return &op;
-        return nullptr;
     }
 };
 
@@ -252,7 +249,7 @@ TEST_F(TwoPiece, NoPlateSelectedDrawsNothing) {
 TEST_F(TwoPiece, JointOutsideManualModeOnlyClears) {
     click("手工");
     choose(2);
-    set("横拼数", "3");
+    paste("横拼数", "3");
     click("自动拼版和手工试拼");
     click("按印刷机");
     window.sheetCanvas.clear();
@@ -320,7 +317,7 @@ TEST_F(TwoPiece, PreviewOfAbsurdAndEmptyCompositesStaysBounded) {
     click("手工");
     choose(2);
     click("两片接");
-    set("长", "99999999");
+    paste("长", "99999999");
     click("自动拼版和手工试拼");
     EXPECT_GT(window.plateCanvas.width, 0);
     EXPECT_LT(window.plateCanvas.ops().size(), 1000u);

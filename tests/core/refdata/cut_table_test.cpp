@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../fitting/fitting_fixture.h"
+#include "../support/settings_file.h"
+#include "../support/temp_dir.h"
 #include "core/shell/settings_store.h"
 
 namespace tessavir {

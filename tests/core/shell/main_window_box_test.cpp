@@ -5,37 +5,15 @@
 
 #include <string>
 
-#include "../support/fake_platform.h"
+#include "../support/main_window_test.h"
 #include "core/shell/main_window.h"
 #include "core/shell/window_model.h"
 
 namespace tessavir {
 namespace {
 
-using testing::FakePlatform;
-using testing::TempDir;
-
-struct BoxGroup : ::testing::Test {
-    TempDir dir;
-    FakePlatform platform;
-    MainWindow window{platform, ProgramFiles{dir.path}};
-
+struct BoxGroup : testing::MainWindowTest {
     void SetUp() override { window.initialise(); }
-
-    std::string text(const std::string& name) { return window.form.at(name).text; }
-    void choose(int style) { window.itemChosen("卷帘式菜单1", style); }
-    // As a paste: focus, whole text replaced, key released, focus lost.
-    void set(const std::string& name, const std::string& value) {
-        window.focusIn(name);
-        window.setText(name, value);
-        window.keyReleased(name);
-        window.focusOut(name);
-    }
-    void type(const std::string& name, const std::u32string& keys) {
-        window.focusIn(name);
-        for (char32_t ch : keys) typeKey(window, name, ch);
-        window.focusOut(name);
-    }
 };
 
 TEST_F(BoxGroup, StartsWithStyleTwoAndItsUnfoldedSize) {
@@ -70,9 +48,9 @@ TEST_F(BoxGroup, UnfoldedSizeOfEveryComputedStyleAtTheDefaults) {
     };
     // 长 150, 宽 120, 高 120, 插舌 15, 粘位 15, with each style's own defaults on selection.
     const Case cases[] = {
-        {0, "555", "390"}, {1, "555", "390"}, {2, "555", "330"}, {3, "555", "330"},
-        {4, "555", "315"}, {5, "555", "330"}, {6, "555", "240"}, {7, "300", "495"},
-        {9, "555", "225"},
+        {0, "555", "390"}, {1, "555", "390"}, {2, "555", "330"},
+        {3, "555", "330"}, {4, "555", "315"}, {5, "555", "330"},
+        {6, "555", "240"}, {7, "300", "495"}, {9, "555", "225"},
     };
     for (const Case& c : cases) {
         choose(c.style);
@@ -82,11 +60,11 @@ TEST_F(BoxGroup, UnfoldedSizeOfEveryComputedStyleAtTheDefaults) {
 }
 
 TEST_F(BoxGroup, UnfoldedSizeWithValuesFarBeyondTheExamples) {
-    set("长", "1234");
-    set("宽", "987");
-    set("高", "4321");
-    set("插舌", "33");
-    set("粘位", "27");
+    paste("长", "1234");
+    paste("宽", "987");
+    paste("高", "4321");
+    paste("插舌", "33");
+    paste("粘位", "27");
     struct Case {
         int style;
         const char* length;
@@ -117,7 +95,7 @@ TEST_F(BoxGroup, StyleDefaultsAndFollowUps) {
 
     choose(4);
     EXPECT_EQ(text("锁舌"), "120");
-    set("宽", "125");
+    paste("宽", "125");
     EXPECT_EQ(text("底高"), "77");
     EXPECT_EQ(text("锁舌"), "120");  // a width change leaves the top height alone
     choose(4);
@@ -126,9 +104,9 @@ TEST_F(BoxGroup, StyleDefaultsAndFollowUps) {
     choose(7);
     EXPECT_EQ(text("锁舌"), "75");
     EXPECT_EQ(window.form.at("锁舌标签").text, "侧高");
-    set("高", "30");
+    paste("高", "30");
     EXPECT_EQ(text("锁舌"), "30");  // 15 + 20 = 35 exceeds the height
-    set("高", "100");
+    paste("高", "100");
     EXPECT_EQ(text("锁舌"), "70");
 
     choose(9);
@@ -196,14 +174,14 @@ TEST_F(BoxGroup, KeystrokesAreFilteredAndTidiedOnLeaving) {
     EXPECT_EQ(text("长"), "7");
     type("宽", U"\u0008");  // Backspace over the selected text empties it; leaving makes it 0
     EXPECT_EQ(text("宽"), "0");
-    set("高", "９９");  // pasted full-width digits read as 99
+    paste("高", "９９");  // pasted full-width digits read as 99
     EXPECT_EQ(text("高"), "99");
-    set("插舌", "abc");
+    paste("插舌", "abc");
     EXPECT_EQ(text("插舌"), "0");
 }
 
 TEST_F(BoxGroup, PlusNotationOfTheBottomHeight) {
-    set("宽", "125");
+    paste("宽", "125");
     type("底高", U"+10");
     EXPECT_EQ(text("底高"), "72");
     type("底高", U"+");
@@ -218,8 +196,9 @@ TEST_F(BoxGroup, SteppersNeverReachZero) {
         const char* after;
     };
     const Case cases[] = {
-        {"5", "按钮3", "长", "5"},     {"6", "按钮3", "长", "1"},    {"5.5", "按钮3", "长", "0.5"},
-        {"150", "按钮2", "长", "155"}, {"40", "按钮15", "内舌", "35"}, {"75", "按钮6", "底高", "80"},
+        {"5", "按钮3", "长", "5"},      {"6", "按钮3", "长", "1"},
+        {"5.5", "按钮3", "长", "0.5"},  {"150", "按钮2", "长", "155"},
+        {"40", "按钮15", "内舌", "35"}, {"75", "按钮6", "底高", "80"},
     };
     for (const Case& c : cases) {
         window.setText(c.field, c.start);
@@ -249,15 +228,15 @@ TEST_F(BoxGroup, LockToggleFollowsTheExactTextZero) {
 TEST_F(BoxGroup, TypedFlatsSpinAndDrawOnlyWithASize) {
     choose(8);
     EXPECT_EQ(text("展开长"), "555");  // the last computed size stays until the user types
-    set("展开长", "");
-    set("展开宽", "");
+    paste("展开长", "");
+    paste("展开宽", "");
     // Both fields empty: only the grain marker (three lines and a text) is on the canvas.
     EXPECT_EQ(window.sheetCanvas.ops().size(), 4u);
     window.setText("展开宽", "0");
     window.spin("展开宽", -1);
     EXPECT_EQ(text("展开宽"), "-1");
-    set("展开长", "200");
-    set("展开宽", "200");
+    paste("展开长", "200");
+    paste("展开宽", "200");
     EXPECT_GT(window.sheetCanvas.ops().size(), 4u);
     EXPECT_EQ(window.draw.originY, 50.0f);  // a square flat takes the portrait rule
     EXPECT_NEAR(window.draw.originX, 50.0, 1e-4);
@@ -266,11 +245,11 @@ TEST_F(BoxGroup, TypedFlatsSpinAndDrawOnlyWithASize) {
 TEST_F(BoxGroup, TypedFlatsWithBothFieldsEmptyDrawOnlyTheGrainMarker) {
     for (int style : {8, 10, 11, 12}) {
         choose(style);
-        set("展开长", "");
-        set("展开宽", "");
+        paste("展开长", "");
+        paste("展开宽", "");
         ASSERT_EQ(window.sheetCanvas.ops().size(), 4u) << style;
         EXPECT_EQ(window.sheetCanvas.ops().back().text, "默认纸纹方向");
-        set("展开长", "90");
+        paste("展开长", "90");
         EXPECT_GT(window.sheetCanvas.ops().size(), 4u) << style;  // one side is enough to scale
     }
 }
@@ -279,8 +258,8 @@ TEST_F(BoxGroup, AbsurdDimensionsNeitherCrashNorHang) {
     for (const char* value : {"0", "99999999999999999999", "1e308", "-5", ""}) {
         for (int style = 0; style < 13; ++style) {
             choose(style);
-            set("长", value);
-            set("展开长", value);
+            paste("长", value);
+            paste("展开长", value);
         }
     }
     SUCCEED();

@@ -6,15 +6,16 @@
 #include <filesystem>
 #include <vector>
 
+#include "../support/file_bytes.h"
+#include "../support/temp_dir.h"
 #include "core/shell/default_archive.h"
 #include "core/shell/settings_store.h"
-#include "scratch_dir.h"
 
 namespace tessavir {
 namespace {
 
 using testing::readBytes;
-using testing::ScratchDir;
+using testing::TempDir;
 using testing::writeBytes;
 
 struct Shipped {
@@ -95,7 +96,7 @@ TEST(ShippedArchive, IsEmbedded) {
 
 class FirstStart : public ::testing::Test {
   protected:
-    ScratchDir scratch;
+    TempDir scratch;
     ProgramFiles files{scratch.file("nested/Orlacq/")};
 };
 
@@ -181,7 +182,7 @@ TEST_F(FirstStart, DeletingTheArchiveRestoresTheShippedFiles) {
 }
 
 TEST(UnusableProgramDir, StartsAnyway) {
-    ScratchDir scratch;
+    TempDir scratch;
     writeBytes(scratch.file("plain"), "a file, not a directory");
     prepareProgramFiles(ProgramFiles{scratch.file("plain/Orlacq/")});
     EXPECT_EQ(readBytes(scratch.file("plain")), "a file, not a directory");
@@ -189,8 +190,8 @@ TEST(UnusableProgramDir, StartsAnyway) {
 }
 
 TEST(UnusableProgramDir, AnArchiveThatCannotBeUnpackedIsNotRetried) {
-    ScratchDir scratch;
-    const ProgramFiles files{scratch.dir()};
+    TempDir scratch;
+    const ProgramFiles files{scratch.path};
     writeBytes(files.archivePath(), "damaged");
     prepareProgramFiles(files);
     EXPECT_EQ(readBytes(files.archivePath()), "damaged");

@@ -8,15 +8,19 @@
 #include <filesystem>
 #include <random>
 
-#include "scratch_dir.h"
+#include "../support/file_bytes.h"
+#include "../support/temp_dir.h"
 
 namespace tessavir {
 namespace {
 
 using testing::readBytes;
-using testing::runningAsRoot;
-using testing::ScratchDir;
+using testing::TempDir;
 using testing::writeBytes;
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
 
 TEST(HexCoding, EncodesEachGbkByteAsTwoUpperCaseDigits) {
     const std::pair<const char*, const char*> cases[] = {
@@ -50,7 +54,7 @@ TEST(HexCoding, DecodesWhatOtherToolsWrite) {
 
 class SettingsFile : public ::testing::Test {
   protected:
-    ScratchDir scratch;
+    TempDir scratch;
     std::string path = scratch.file("gjxt.ini");
 };
 
@@ -137,7 +141,7 @@ TEST_F(SettingsFile, LeavesNoTemporaryFilesBehind) {
     for (int i = 0; i < 20; ++i)
         writeSetting(path, "长", std::to_string(i), std::to_string(i * 10));
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(scratch.dir())) {
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path)) {
         EXPECT_EQ(entry.path().filename(), "gjxt.ini");
         ++files;
     }
@@ -210,13 +214,13 @@ TEST_F(SettingsFile, IgnoresWhatIsNotARegularFile) {
 }
 
 TEST(SettingsRefusedWrites, AreSilent) {
-    ScratchDir scratch;
+    TempDir scratch;
     writeBytes(scratch.file("plain"), "not a directory");
     const std::string paths[] = {
         scratch.file("missing/gjxt.ini"),
         scratch.file("plain/gjxt.ini"),
         "",
-        scratch.dir(),
+        scratch.path,
     };
     for (const std::string& path : paths) {
         writeSetting(path, "计价模式", "计价", "精确");
@@ -230,7 +234,7 @@ TEST(SettingsRefusedWrites, AreSilent) {
 
 TEST(SettingsRefusedWrites, LeaveAReadOnlyFileAndDirectoryIntact) {
     if (runningAsRoot()) GTEST_SKIP() << "permissions are not enforced for root";
-    ScratchDir scratch;
+    TempDir scratch;
     const std::string path = scratch.file("gjxt.ini");
     writeSetting(path, "吨价", "吨价", "4270");
     const std::string before = readBytes(path);
@@ -240,7 +244,7 @@ TEST(SettingsRefusedWrites, LeaveAReadOnlyFileAndDirectoryIntact) {
     EXPECT_EQ(readBytes(path), before);
 
     ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
-    ASSERT_EQ(::chmod(scratch.dir().c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(scratch.path.c_str(), 0555), 0);
     writeSetting(path, "吨价", "吨价", "5000");
     writeSetting(path, "吨价", "", "");
     EXPECT_EQ(readBytes(path), before);

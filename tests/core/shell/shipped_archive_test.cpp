@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "scratch_dir.h"
+#include "../support/file_bytes.h"
+#include "../support/temp_dir.h"
 
 namespace tessavir {
 namespace {
 
 using testing::readBytes;
-using testing::ScratchDir;
+using testing::TempDir;
 using testing::writeBytes;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -59,7 +60,7 @@ TEST(EntryNames, OnlyPlainFileNamesAreSafe) {
 }
 
 TEST(Unpacking, WritesEveryEntryAndReplacesReadOnlyFiles) {
-    ScratchDir source, target;
+    TempDir source, target;
     const std::string zip = source.file("a.zip");
     std::string big(300000, '\0');
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
@@ -70,7 +71,7 @@ TEST(Unpacking, WritesEveryEntryAndReplacesReadOnlyFiles) {
     ASSERT_EQ(::chmod(target.file("gjxt.ini").c_str(), 0444), 0);
     writeBytes(target.file("keep.txt"), "untouched");
 
-    EXPECT_TRUE(unpackArchive(zip, target.dir()));
+    EXPECT_TRUE(unpackArchive(zip, target.path));
     EXPECT_EQ(readBytes(target.file("gjxt.ini")), "[31]\r\n31=31\r\n");
     EXPECT_EQ(readBytes(target.file("big.bin")), big);
     EXPECT_TRUE(std::filesystem::exists(target.file("empty.txt")));
@@ -81,18 +82,18 @@ TEST(Unpacking, RefusesAnArchiveWithAnUnsafeEntryWhole) {
     const char* unsafeNames[] = {"../escaped.ini", "/tmp/tessavir-absolute.ini", "dir/",
                                  "sub/x.ini", "a\\b.ini"};
     for (const char* unsafe : unsafeNames) {
-        ScratchDir source, target;
+        TempDir source, target;
         const std::string zip = source.file("bad.zip");
         ASSERT_TRUE(makeZip(zip, {{"gjxt.ini", "fine"}, {unsafe, "evil"}, {"help.html", "x"}}));
-        EXPECT_FALSE(unpackArchive(zip, target.dir())) << unsafe;
-        EXPECT_TRUE(std::filesystem::is_empty(target.dir())) << unsafe;
+        EXPECT_FALSE(unpackArchive(zip, target.path)) << unsafe;
+        EXPECT_TRUE(std::filesystem::is_empty(target.path)) << unsafe;
         EXPECT_FALSE(std::filesystem::exists(source.file("escaped.ini")));
     }
     EXPECT_FALSE(std::filesystem::exists("/tmp/tessavir-absolute.ini"));
 }
 
 TEST(Unpacking, RefusesWhatIsNotAnArchive) {
-    ScratchDir scratch, target;
+    TempDir scratch, target;
     writeBytes(scratch.file("text.zip"), "PK\x03\x04 but nothing after");
     {
         ASSERT_TRUE(makeZip(scratch.file("whole.zip"), {{"a.ini", std::string(5000, 'a')}}));
@@ -100,13 +101,13 @@ TEST(Unpacking, RefusesWhatIsNotAnArchive) {
         writeBytes(scratch.file("cut.zip"), whole.substr(0, whole.size() / 2));
     }
     const std::string paths[] = {scratch.file("missing.zip"), scratch.file("text.zip"),
-                                 scratch.file("cut.zip"), scratch.dir()};
-    for (const std::string& path : paths) EXPECT_FALSE(unpackArchive(path, target.dir())) << path;
-    EXPECT_TRUE(std::filesystem::is_empty(target.dir()));
+                                 scratch.file("cut.zip"), scratch.path};
+    for (const std::string& path : paths) EXPECT_FALSE(unpackArchive(path, target.path)) << path;
+    EXPECT_TRUE(std::filesystem::is_empty(target.path));
 }
 
 TEST(Unpacking, IntoAMissingDirectoryFailsQuietly) {
-    ScratchDir scratch;
+    TempDir scratch;
     ASSERT_TRUE(makeZip(scratch.file("a.zip"), {{"a.ini", "a"}}));
     EXPECT_FALSE(unpackArchive(scratch.file("a.zip"), scratch.file("nowhere/")));
 }

@@ -44,13 +44,4 @@ struct FakePlatform : Platform {
     }
 };
 
-// A fresh, empty program directory under /tmp, removed with the object.
-struct TempDir {
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string path;  // with a trailing '/'
-};
-
 }  // namespace tessavir::testing
