@@ -8,62 +8,18 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "core/shell/main_window.h"
-#include "core/shell/program_files.h"
+#include "bench_support.h"
 #include "gui/canvas_painter.h"
 
 namespace {
 
 using namespace tessavir;
-
-struct QuietPlatform : Platform {
-    void showMessage(const std::string&, const std::string&, MessageIcon) override {}
-    void runModal(WindowModel& w) override { w.closed = true; }
-    void repaintOnce() override {}
-    void pause(int) override {}
-    ScreenSize screenSize() override { return {}; }
-    ScreenPoint mousePosition() override { return {}; }
-    KeyState keyState() override { return {}; }
-    bool openDocument(const std::string&) override { return true; }
-};
-
-void paste(MainWindow& w, const std::string& name, const std::string& value) {
-    w.focusIn(name);
-    w.setText(name, value);
-    w.keyReleased(name);
-    w.focusOut(name);
-}
+using namespace tessavir::bench;
 
 void BM_PaintImposedSheet(benchmark::State& state) {
-    char pattern[] = "/tmp/tessavir-bench-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    const std::string dir = std::string(made ? made : "/tmp") + "/";
-    QuietPlatform platform;
-    MainWindow w(platform, ProgramFiles{dir});
-    prepareProgramFiles(w.files);
-    w.initialise();
-    clickControl(w, "手工");
-    const int style = static_cast<int>(state.range(0));
-    w.itemChosen("卷帘式菜单1", style);
-    if (style == 10) {
-        paste(w, "展开长", "40");
-        paste(w, "展开宽", "25");
-    } else {
-        for (auto [name, value] : {std::pair{"长", "12"},
-                                   {"宽", "8"},
-                                   {"高", "10"},
-                                   {"插舌", "3"},
-                                   {"内舌", "4"},
-                                   {"粘位", "3"},
-                                   {"底高", "8"}})
-            paste(w, name, value);
-    }
-    paste(w, "横拼数", "40");
-    paste(w, "竖拼数", "25");
-    clickControl(w, "自动拼版和手工试拼");
+    PreparedWindow prepared(static_cast<int>(state.range(0)), "40", "25");
+    MainWindow& w = prepared.window;
 
     QImage image(720, 720, QImage::Format_RGB32);
     const QColor window(0xF0, 0xF0, 0xF0);
@@ -78,8 +34,6 @@ void BM_PaintImposedSheet(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["sheet ops"] = static_cast<double>(sheet.ops().size());
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_PaintImposedSheet)->Arg(10)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
