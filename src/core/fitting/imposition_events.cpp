@@ -18,16 +18,8 @@ namespace {
 
 // ---- Controls -------------------------------------------------------------------------------
 
-// A number field with its caption on the left and its + and − buttons on the right.
-struct NumberField {
-    const char* field;
-    const char* label;
-    const char* caption;
-    const char* text;
-    const char* plus;
-    const char* minus;
-};
-constexpr std::array<NumberField, 6> kNumberFields = {{
+// The six number fields of the imposition group, in reading order.
+constexpr std::array<SteppedField, 6> kNumberFields = {{
     {"横拼数", "横拼数标签", "横拼数", "1", "横拼数加", "横拼数减"},
     {"竖拼数", "竖拼数标签", "竖拼数", "1", "竖拼数加", "竖拼数减"},
     {"横间距", "横间距标签", "横间距", "6", "横间距加", "横间距减"},
@@ -39,7 +31,7 @@ constexpr std::array<NumberField, 6> kNumberFields = {{
 void addImpositionGroup(Form& f) {
     const char* g = "分组框3";
     for (size_t i = 0; i < kNumberFields.size(); ++i) {
-        const NumberField& n = kNumberFields[i];
+        const SteppedField& n = kNumberFields[i];
         const int x = 2 + static_cast<int>(i % 2) * 98, y = 18 + static_cast<int>(i / 2) * 24;
         addLabel(f, n.label, g, {x, y + 3, 54, 16}, n.caption);
         addEdit(f, n.field, g, {x + 54, y, 28, 20}, n.text);
@@ -141,7 +133,7 @@ bool checked(MainWindow& w, const char* name) {
 
 bool isNumberField(const std::string& name) {
     return std::any_of(kNumberFields.begin(), kNumberFields.end(),
-                       [&](const NumberField& n) { return name == n.field; });
+                       [&](const SteppedField& n) { return name == n.field; });
 }
 bool isCountField(const std::string& name) {
     return name == "横拼数" || name == "竖拼数";
@@ -160,7 +152,7 @@ void afterCountChange(MainWindow& w) {
 }
 
 bool stepperClicked(MainWindow& w, const std::string& name) {
-    for (const NumberField& n : kNumberFields) {
+    for (const SteppedField& n : kNumberFields) {
         const bool plus = name == n.plus;
         if (!plus && name != n.minus) continue;
         const double value = w.number(n.field);

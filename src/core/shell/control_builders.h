@@ -8,6 +8,17 @@
 
 namespace tessavir {
 
+// The names and start text of a number field with its caption label on the left and its + and
+// − buttons on the right; a field without steppers has a null `plus`.
+struct SteppedField {
+    const char* field;
+    const char* label;
+    const char* caption;
+    const char* text;
+    const char* plus;
+    const char* minus;
+};
+
 Control makeControl(const std::string& name, ControlKind kind, const std::string& parent,
                     Geometry g);
 

@@ -35,17 +35,9 @@ void addBoxGroupControls(Form& f) {
 
     addCaptioned(f, "分组框2", ControlKind::Group, "", {740, 70, 200, 220}, "盒型尺寸");
 
-    struct Row {
-        const char* field;
-        const char* label;
-        const char* caption;
-        const char* text;
-        const char* plus;
-        const char* minus;
-    };
     // Two columns of four rows; each field has its caption on the left and its steppers on the
     // right, the + button 12 pixels left of the − button.
-    const Row rows[8] = {
+    const SteppedField rows[8] = {
         {"长", "盒长标签", "盒长", "150", "按钮2", "按钮3"},
         {"宽", "盒宽标签", "盒宽", "120", "按钮10", "按钮11"},
         {"高", "盒高标签", "盒高", "120", "按钮8", "按钮9"},
