@@ -10,15 +10,19 @@ namespace tessavir {
 namespace {
 
 std::string colour(Rgb c) {
+    if (c == kNoBrush) return "\"none\"";
     char buf[16];
     std::snprintf(buf, sizeof buf, "\"#%06x\"", c & 0xFFFFFF);
     return buf;
 }
 
-std::string point(int x, int y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; }
+std::string point(int x, int y) {
+    return "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
+}
 
 std::string opJson(const CanvasOp& op) {
-    const std::string from = "\"from\": " + point(op.x1, op.y1) + ", \"to\": " + point(op.x2, op.y2);
+    const std::string from =
+        "\"from\": " + point(op.x1, op.y1) + ", \"to\": " + point(op.x2, op.y2);
     switch (op.kind) {
         case OpKind::Line:
             return "{\"op\": \"line\", " + from + ", \"pen\": " + colour(op.pen) + "}";
@@ -31,15 +35,15 @@ std::string opJson(const CanvasOp& op) {
             return "{\"op\": \"ellipse\", " + from + ", \"pen\": " + colour(op.pen) +
                    ", \"brush\": " + colour(op.brush) + "}";
         case OpKind::RoundRect:
-            return "{\"op\": \"roundRect\", " + from + ", \"corner\": " +
-                   point(op.cornerW, op.cornerH) + ", \"pen\": " + colour(op.pen) +
-                   ", \"brush\": " + colour(op.brush) + "}";
+            return "{\"op\": \"roundRect\", " + from +
+                   ", \"corner\": " + point(op.cornerW, op.cornerH) +
+                   ", \"pen\": " + colour(op.pen) + ", \"brush\": " + colour(op.brush) + "}";
         case OpKind::Arc:
             return "{\"op\": \"arc\", " + from + ", \"start\": " + point(op.startX, op.startY) +
                    ", \"end\": " + point(op.endX, op.endY) + ", \"pen\": " + colour(op.pen) + "}";
         case OpKind::Text:
-            return "{\"op\": \"text\", \"at\": " + point(op.x1, op.y1) + ", \"text\": " +
-                   jsonString(op.text) + ", \"color\": " + colour(op.pen) +
+            return "{\"op\": \"text\", \"at\": " + point(op.x1, op.y1) +
+                   ", \"text\": " + jsonString(op.text) + ", \"color\": " + colour(op.pen) +
                    ", \"size\": " + std::to_string(op.fontSize) +
                    ", \"angle\": " + std::to_string(op.angle) + "}";
     }

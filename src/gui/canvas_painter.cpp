@@ -1,8 +1,9 @@
 #include "gui/canvas_painter.h"
 
+#include <QBrush>
 #include <QFont>
-#include <QLineF>
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
@@ -65,6 +66,10 @@ QPen penOf(const CanvasOp& op, Qt::PenCapStyle thinCap) {
     return pen;
 }
 
+QBrush brushOf(const CanvasOp& op) {
+    return op.brush == kNoBrush ? QBrush(Qt::NoBrush) : QBrush(toQColor(op.brush));
+}
+
 void paintLine(QPainter& p, const CanvasOp& op, QSize area) {
     if (op.x1 == op.x2 && op.y1 == op.y2) return;  // the end point is never drawn
     const Box b = normalizedBox(op);
@@ -83,7 +88,7 @@ void paintRect(QPainter& p, const CanvasOp& op, QSize area) {
         return;
     }
     p.setPen(penOf(op, Qt::SquareCap));
-    p.setBrush(toQColor(op.brush));
+    p.setBrush(brushOf(op));
     p.drawRect(outlineRect(b));
 }
 
@@ -91,6 +96,7 @@ void paintFillRect(QPainter& p, const CanvasOp& op, QSize area) {
     Box b = normalizedBox(op);
     if (b.width() < 1 || b.height() < 1 || outside(b, area)) return;
     b = clampedBox(b);
+    if (op.brush == kNoBrush) return;
     p.fillRect(QRect(b.x1, b.y1, b.width(), b.height()), toQColor(op.brush));
 }
 
@@ -123,7 +129,7 @@ void paintEllipse(QPainter& p, const CanvasOp& op, QSize area) {
         return;
     }
     p.setPen(penOf(op, Qt::SquareCap));
-    p.setBrush(toQColor(op.brush));
+    p.setBrush(brushOf(op));
     p.drawEllipse(outlineRect(b));
 }
 
@@ -136,7 +142,7 @@ void paintRoundRect(QPainter& p, const CanvasOp& op, QSize area) {
         return;
     }
     p.setPen(penOf(op, Qt::SquareCap));
-    p.setBrush(toQColor(op.brush));
+    p.setBrush(brushOf(op));
     // The corner sizes are those of the corner ellipses; Qt takes their radii.
     const double rx = std::clamp(std::abs(op.cornerW), 0, b.width()) / 2.0;
     const double ry = std::clamp(std::abs(op.cornerH), 0, b.height()) / 2.0;

@@ -69,7 +69,7 @@ void paintFigure(QPainter& p, const FigureBox& box, const SpanOfRow& spanOf, con
     const int first = std::max(box.y1, clip.top()), last = std::min(box.y2 - 1, clip.bottom());
     for (int y = first; y <= last; ++y) {
         const Outline o = outlineOfRow(box, spanOf, y);
-        fillRun(p, {o.left.right + 1, o.right.left - 1}, y, brush, clip);
+        if (brush.isValid()) fillRun(p, {o.left.right + 1, o.right.left - 1}, y, brush, clip);
         fillRun(p, o.left, y, pen, clip);
         fillRun(p, o.right, y, pen, clip);
     }

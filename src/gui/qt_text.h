@@ -18,6 +18,7 @@ inline std::string fromQt(const QString& text) {
 }
 
 inline QColor toQColor(Rgb rgb) {
+    if (rgb == kNoBrush) return QColor();  // invalid: nothing is filled
     return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                   static_cast<int>(rgb & 0xFF));
 }

@@ -18,7 +18,8 @@ TEST(DriverFirstStart, PreparesTheProgramDirectory) {
     ASSERT_EQ(run.status, 0) << run.err;
     for (const char* file : {"imagee.zip", "gjxt.ini", "gjxtys.ini", "help.html"})
         EXPECT_TRUE(std::filesystem::exists(dir.path + "/" + file)) << file;
-    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "get", "计价模式", "计价"}).out, "精确\n");
+    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "get", "计价模式", "计价"}).out,
+              "精确\n");
     EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "get", "长", "95"}).out, "1087\n");
     std::ifstream in(dir.path + "/gjxt.ini", std::ios::binary);
     std::stringstream ini;
@@ -31,7 +32,8 @@ TEST(DriverFirstStart, PreparesTheProgramDirectory) {
 
 TEST(DriverSettings, SetGetAndRemove) {
     CliTempDir dir;
-    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "set", "汇率", "汇率", "7.25"}).status, 0);
+    EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "set", "汇率", "汇率", "7.25"}).status,
+              0);
     EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "get", "汇率", "汇率"}).out, "7.25\n");
     EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "set", "汇率", "汇率"}).status, 0);
     EXPECT_EQ(runCli({"--program-dir", dir.path, "settings", "get", "汇率", "汇率"}).out, "\n");
@@ -73,10 +75,13 @@ TEST(DriverBox, CanvasOfTheStartUpView) {
     const CliRun run = runCli({"--program-dir", dir.path, "--canvas"});
     ASSERT_EQ(run.status, 0) << run.err;
     // The top tuck flap's edge and the body's right edge of the start-up dieline.
-    EXPECT_NE(run.out.find("{\"op\": \"line\", \"from\": [66, 135], \"to\": [169, 135], \"pen\": \"#000000\"}"),
-              std::string::npos);
-    EXPECT_NE(run.out.find("\"画板\": {\"left\": 100, \"top\": 100, \"width\": 520, \"height\": 520"),
-              std::string::npos);
+    EXPECT_NE(
+        run.out.find(
+            "{\"op\": \"line\", \"from\": [66, 135], \"to\": [169, 135], \"pen\": \"#000000\"}"),
+        std::string::npos);
+    EXPECT_NE(
+        run.out.find("\"画板\": {\"left\": 100, \"top\": 100, \"width\": 520, \"height\": 520"),
+        std::string::npos);
     EXPECT_NE(run.out.find("默认纸纹方向"), std::string::npos);
 }
 
@@ -107,11 +112,35 @@ TEST(DriverRefusals, ReadOnlyProgramDirectoryStillRuns) {
     CliTempDir dir;
     const std::string locked = dir.path + "/locked";
     std::filesystem::create_directory(locked);
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const CliRun run = runCli({"--program-dir", locked, "--style", "0"});
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(controlValue(run.out, "展开宽"), "390");
+}
+
+}  // namespace
+}  // namespace tessavir::testing
+
+namespace tessavir::testing {
+namespace {
+
+// The paper outline is drawn last on the drawing area; it is an outline only, so the press
+// ranges drawn before it stay visible inside the paper.
+TEST(DriverImposition, PaperOutlineLeavesThePressRangesVisible) {
+    CliTempDir dir;
+    const CliRun run =
+        runCli({"--program-dir", dir.path, "--canvas", "--click", "手工", "--set", "横拼数=2",
+                "--set", "竖拼数=2", "--style", "0", "--click", "自动拼版和手工试拼"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("{\"op\": \"rect\", \"from\": [60, 30], \"to\": [514, 655], \"pen\": "
+                           "\"#ff8000\", \"brush\": \"none\"}"),
+              std::string::npos);
+    // The half-sheet press's largest sheet, above the imposed sheet.
+    EXPECT_NE(run.out.find("{\"op\": \"line\", \"from\": [60, 366], \"to\": [476, 366], \"pen\": "
+                           "\"#80e000\"}"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ inline constexpr Rgb kGrey = 0x808080;
 inline constexpr Rgb kSheetGrey = 0xECECEC;
 // The platform's default window background; the desktop program paints it as its own.
 inline constexpr Rgb kWindowBackground = 0xF0F0F0;
+// A brush that fills nothing: closed shapes drawn with it are outlines only.
+inline constexpr Rgb kNoBrush = 0xFF000000;
 
 // The settings store colours in blue-green-red order (255 is red).
 inline Rgb fromBgr(std::uint32_t bgr) {

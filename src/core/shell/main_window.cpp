@@ -24,6 +24,9 @@ MainWindow::MainWindow(Platform& platform, ProgramFiles programFiles)
     addImpositionControls(form);
     areaCanvas.setGeometry(10, 10, 720, 720);
     areaCanvas.setBackground(kWindowBackground);
+    // Shapes on the drawing area are outlines: the paper outline, drawn last, must not hide the
+    // press ranges inside it.
+    areaCanvas.setBrush(kNoBrush);
     sheetCanvas.setGeometry(100, 100, 520, 520);
 }
 
@@ -47,7 +50,9 @@ void MainWindow::initialise() {
         if (Control* c = form.find(name)) c->tooltip = tip;
 }
 
-double MainWindow::numberOf(const std::string& text) { return toNumber(text); }
+double MainWindow::numberOf(const std::string& text) {
+    return toNumber(text);
+}
 
 BoxDimensions MainWindow::dimensions() {
     BoxDimensions d;
@@ -97,7 +102,9 @@ void MainWindow::clicked(const std::string& name) {
     impositionClicked(*this, name);
 }
 
-void MainWindow::doubleClicked(const std::string& name) { impositionDoubleClicked(*this, name); }
+void MainWindow::doubleClicked(const std::string& name) {
+    impositionDoubleClicked(*this, name);
+}
 
 void MainWindow::textChanged(const std::string& name) {
     if (dimensionTextChanged(*this, name)) return;
@@ -133,13 +140,17 @@ void MainWindow::itemChosen(const std::string& name, int index) {
     WindowModel::itemChosen(name, index);
 }
 
-void MainWindow::spin(const std::string& name, int delta) { dimensionSpin(*this, name, delta); }
+void MainWindow::spin(const std::string& name, int delta) {
+    dimensionSpin(*this, name, delta);
+}
 
 void MainWindow::timerTick(const std::string& name) {
     if (name == "时钟1") styleMenuTimerTick(*this);
 }
 
-void MainWindow::menuNotified() { resetResults(*this); }
+void MainWindow::menuNotified() {
+    resetResults(*this);
+}
 
 Canvas* MainWindow::canvas(const std::string& name) {
     if (name == "画板1") return &areaCanvas;
