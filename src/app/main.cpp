@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     gui::QtPlatform platform;
     MainWindow model(platform, files);
     model.initialise();
-    gui::MainWindowView window(model);
+    gui::MainWindowView window(model, platform.views());
     window.placeOnScreen();
     QObject::connect(&window, &gui::MainWindowView::ended, &app, [] { QCoreApplication::exit(0); });
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     if (!screenshotDir.isEmpty()) {
         QObject::connect(&window, &gui::MainWindowView::firstPainted, &window, [&] {
             QTimer::singleShot(0, &app, [&] {
-                const bool ok = gui::saveScreenshots(window, screenshotDir);
+                const bool ok = gui::saveScreenshots(window, platform.views(), screenshotDir);
                 QCoreApplication::exit(ok ? 0 : 1);
             });
         });

@@ -10,11 +10,6 @@
 namespace tessavir::gui {
 namespace {
 
-std::vector<FormView*>& registry() {
-    static std::vector<FormView*> views;
-    return views;
-}
-
 // Controls whose clicks come from their own signals (or, for edit boxes, from the press);
 // the view turns releases into clicks for the others (labels, canvases, panels, texts).
 bool reportsOwnClicks(QObject* watched, ControlKind kind) {
@@ -25,29 +20,19 @@ bool reportsOwnClicks(QObject* watched, ControlKind kind) {
 
 }  // namespace
 
-FormView::FormView(WindowModel& model, FormViewOptions options, QWidget* parent)
-    : QWidget(parent), model_(model), options_(std::move(options)) {
+FormView::FormView(WindowModel& model, ViewRegistry& registry, FormViewOptions options,
+                   QWidget* parent)
+    : QWidget(parent), model_(model), registry_(registry), options_(std::move(options)) {
     setFixedSize(std::max(model_.form.width, 1), std::max(model_.form.height, 1));
     buildMissing();
     for (const std::string& name : options_.raised)
         if (QWidget* w = widgetOf(name)) w->raise();
-    registry().push_back(this);
+    registry_.add(this);
     sync();
 }
 
 FormView::~FormView() {
-    std::erase(registry(), this);
-}
-
-std::vector<FormView*> FormView::liveViews() {
-    return registry();
-}
-
-void FormView::syncAll() {
-    // A sync may close a window (and so end a view): work on a copy, skipping the departed.
-    const std::vector<FormView*> views = registry();
-    for (FormView* view : views)
-        if (std::find(registry().begin(), registry().end(), view) != registry().end()) view->sync();
+    registry_.remove(this);
 }
 
 QWidget* FormView::widgetOf(const std::string& name) const {

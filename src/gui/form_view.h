@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/shell/window_model.h"
+#include "gui/view_registry.h"
 
 class QTabWidget;
 
@@ -32,7 +33,9 @@ class FormView : public QWidget {
     Q_OBJECT
 
   public:
-    FormView(WindowModel& model, FormViewOptions options = {}, QWidget* parent = nullptr);
+    // The view stays in `registry` for its whole life; the registry must outlive it.
+    FormView(WindowModel& model, ViewRegistry& registry, FormViewOptions options = {},
+             QWidget* parent = nullptr);
     ~FormView() override;
 
     WindowModel& model() const { return model_; }
@@ -44,9 +47,6 @@ class FormView : public QWidget {
     // Copies every record to its widget (cheap when nothing changed) and repaints changed
     // canvases; emits synced().
     void sync();
-    // Syncs every view alive (used while the model pauses or repaints in mid-handler).
-    static void syncAll();
-    static std::vector<FormView*> liveViews();
 
   signals:
     void synced();
@@ -83,6 +83,7 @@ class FormView : public QWidget {
     void applyCanvas(Binding& binding, const Control& control);
 
     WindowModel& model_;
+    ViewRegistry& registry_;
     FormViewOptions options_;
     std::vector<Binding> bindings_;
     std::unordered_map<std::string, size_t> index_;

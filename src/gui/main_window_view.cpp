@@ -10,8 +10,10 @@
 
 namespace tessavir::gui {
 
-MainWindowView::MainWindowView(MainWindow& model, QWidget* parent)
-    : QWidget(parent), model_(model), view_(new FormView(model, viewOptionsFor(model), this)) {
+MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      view_(new FormView(model, registry, viewOptionsFor(model), this)) {
     setWindowTitle(toQt(model.form.title));
     setFixedSize(view_->size());
     menuTimer_.setInterval(kMenuTimerPeriodMs);

@@ -14,7 +14,7 @@ class MainWindowView : public QWidget {
     Q_OBJECT
 
   public:
-    explicit MainWindowView(MainWindow& model, QWidget* parent = nullptr);
+    MainWindowView(MainWindow& model, ViewRegistry& registry, QWidget* parent = nullptr);
 
     FormView* view() const { return view_; }
     MainWindow& model() const { return model_; }

@@ -6,8 +6,11 @@
 
 namespace tessavir::gui {
 
-ModalDialog::ModalDialog(WindowModel& model, FormViewOptions options, QWidget* parent)
-    : QDialog(parent), model_(model), view_(new FormView(model, std::move(options), this)) {
+ModalDialog::ModalDialog(WindowModel& model, ViewRegistry& registry, FormViewOptions options,
+                         QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      view_(new FormView(model, registry, std::move(options), this)) {
     setWindowTitle(toQt(model.form.title));
     setFixedSize(view_->size());
     // A window the model places itself; otherwise the platform centres it on its owner.

@@ -12,7 +12,8 @@ class ModalDialog : public QDialog {
     Q_OBJECT
 
   public:
-    ModalDialog(WindowModel& model, FormViewOptions options, QWidget* parent = nullptr);
+    ModalDialog(WindowModel& model, ViewRegistry& registry, FormViewOptions options,
+                QWidget* parent = nullptr);
     FormView* view() const { return view_; }
 
   protected:

@@ -16,16 +16,16 @@
 
 namespace tessavir::gui {
 
-QWidget* QtPlatform::ownerWindow() {
+QWidget* QtPlatform::ownerWindow() const {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* active = QApplication::activeWindow()) return active;
-    for (FormView* view : FormView::liveViews())
+    for (FormView* view : views_.live())
         if (view->isVisible()) return view->window();
     return nullptr;
 }
 
 void QtPlatform::showMessage(const std::string& title, const std::string& text, MessageIcon icon) {
-    FormView::syncAll();
+    views_.syncAll();
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
                     toQt(title), toQt(text), QMessageBox::Ok, ownerWindow());
     box.exec();
@@ -33,8 +33,8 @@ void QtPlatform::showMessage(const std::string& title, const std::string& text, 
 
 void QtPlatform::runModal(WindowModel& window) {
     if (window.closed) return;
-    FormView::syncAll();
-    ModalDialog dialog(window, viewOptionsFor(window), ownerWindow());
+    views_.syncAll();
+    ModalDialog dialog(window, views_, viewOptionsFor(window), ownerWindow());
     if (dialogShown) {
         auto notify = dialogShown;
         QTimer::singleShot(0, &dialog, [notify, &dialog] { notify(&dialog); });
@@ -43,16 +43,16 @@ void QtPlatform::runModal(WindowModel& window) {
 }
 
 void QtPlatform::repaintOnce() {
-    FormView::syncAll();
-    for (FormView* view : FormView::liveViews())
+    views_.syncAll();
+    for (FormView* view : views_.live())
         if (view->isVisible()) view->repaint();
 }
 
 void QtPlatform::pause(int ms) {
-    FormView::syncAll();
+    views_.syncAll();
     // With no window on screen there is nothing to animate: no need to wait.
     bool anyShown = false;
-    for (FormView* view : FormView::liveViews()) anyShown = anyShown || view->isVisible();
+    for (FormView* view : views_.live()) anyShown = anyShown || view->isVisible();
     if (ms <= 0 || !anyShown) {
         QCoreApplication::processEvents();
         return;

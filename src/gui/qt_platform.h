@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/shell/platform.h"
+#include "gui/view_registry.h"
 
 class QWidget;
 
@@ -21,11 +22,17 @@ class QtPlatform : public Platform {
     KeyState keyState() override;
     bool openDocument(const std::string& path) override;
 
+    // Every form view shown on this platform registers here, so that pauses, repaints and
+    // modal windows can bring them all up to date. Views must not outlive the platform.
+    ViewRegistry& views() { return views_; }
+
     // Called with each modal dialog once it is shown (tests drive it from here).
     std::function<void(QWidget* dialog)> dialogShown;
 
   private:
-    static QWidget* ownerWindow();
+    QWidget* ownerWindow() const;
+
+    ViewRegistry views_;
 };
 
 }  // namespace tessavir::gui

@@ -82,7 +82,7 @@ bool saveImpositionScreenshots(MainWindowView& window, const QString& dir) {
 
 }  // namespace
 
-bool saveScreenshots(MainWindowView& window, const QString& dir) {
+bool saveScreenshots(MainWindowView& window, ViewRegistry& registry, const QString& dir) {
     if (!QDir().mkpath(dir)) return false;
     MainWindow& model = window.model();
     FormView& view = *window.view();
@@ -98,7 +98,7 @@ bool saveScreenshots(MainWindowView& window, const QString& dir) {
     }
 
     AboutWindow about(model.platform());
-    ModalDialog dialog(about, viewOptionsFor(about), &window);
+    ModalDialog dialog(about, registry, viewOptionsFor(about), &window);
     dialog.show();
     ok = grabInto(dialog, dir + "/about.png") && ok;
     dialog.hide();

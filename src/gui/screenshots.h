@@ -7,8 +7,10 @@
 namespace tessavir::gui {
 
 class MainWindowView;
+class ViewRegistry;
 
 // Writes PNG files into `dir` (created if missing); returns false if any could not be written.
-bool saveScreenshots(MainWindowView& window, const QString& dir);
+// The about window's view joins `registry`, the one the main window's view is in.
+bool saveScreenshots(MainWindowView& window, ViewRegistry& registry, const QString& dir);
 
 }  // namespace tessavir::gui

@@ -69,7 +69,7 @@ class OptionsWindow : public WindowModel {
 struct FormViewTest : ::testing::Test {
     QtPlatform platform;
     OptionsWindow model{platform};
-    FormView view{model};
+    FormView view{model, platform.views()};
 
     void SetUp() override {
         view.show();

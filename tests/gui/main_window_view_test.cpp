@@ -38,7 +38,7 @@ struct MainWindowViewTest : ::testing::Test {
         prepareProgramFiles(files);
         model = std::make_unique<MainWindow>(platform, files);
         model->initialise();
-        window = std::make_unique<MainWindowView>(*model);
+        window = std::make_unique<MainWindowView>(*model, platform.views());
         window->placeOnScreen();
         window->show();
         window->activateWindow();  // focus needs an active window, with or without a desktop
