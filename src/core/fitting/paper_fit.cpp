@@ -1,7 +1,6 @@
 #include "core/fitting/paper_fit.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/common/numbers.h"
 #include "core/fitting/imposition_frame.h"
@@ -17,6 +16,7 @@ namespace {
 constexpr double kVisibleLow = -720;
 constexpr double kVisibleHigh = 1440;
 constexpr int kMaxCutLines = 10000;
+constexpr int kMaxRollMarks = 10000;
 
 bool visible(double pixel) {
     return pixel >= kVisibleLow && pixel <= kVisibleHigh;
@@ -190,13 +190,15 @@ void drawRollTicks(MainWindow& w, TickAxis axis) {
         // shows every width whole.
         const bool knownScale = nearlyEqual(s, 0.3) || nearlyEqual(s, 0.4) || nearlyEqual(s, 0.6);
         const double halfBound = nearlyEqual(s, 0.4) ? 1500 : 1000;
-        std::set<double> drawn;  // the same width twice draws the same mark
+        // A width listed twice is marked twice, as listed; only an absurdly long list is cut.
+        int marks = 0;
         for (double width : splitRollWidths(rollWidthsText(w))) {
-            if (!knownScale) break;
+            if (!knownScale || marks >= kMaxRollMarks) break;
             const bool half = !nearlyEqual(s, 0.3) && greater(width, halfBound);
             const double p = half ? width / 2 : width;
             const std::string label = formatNumber(width) + (half ? "/2" : "");
-            if (!visible(p * s) || !drawn.insert(width).second) continue;
+            if (!visible(p * s)) continue;
+            ++marks;
             canvas.setFont(8, axis == TickAxis::X ? -900 : 0);
             canvas.setTextColor(kOrange);
             if (axis == TickAxis::X) {

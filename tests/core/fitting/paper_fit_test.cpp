@@ -291,6 +291,21 @@ TEST_F(PaperDrawing, RollMarksAlongXHalveOnlyAboveTheScaleBound) {
     }
 }
 
+TEST_F(PaperDrawing, EveryListedWidthIsMarkedInTheListedOrder) {
+    setting("卷筒纸尺寸", "卷筒纸尺寸", "787,1092,787");
+    window.draw.drawScale = 0.6f;
+    drawRollTicks(window, TickAxis::Y);
+    const auto lines = opsOf(OpKind::Line);
+    const auto labels = opsOf(OpKind::Text);
+    ASSERT_EQ(labels.size(), 3u);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::tuple<const char*, int> marks[] = {{"787", 182}, {"1092/2", 327}, {"787", 182}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(labels[i].text, std::get<0>(marks[i])) << i;
+        EXPECT_EQ(lines[i].y1, std::get<1>(marks[i])) << i;
+    }
+}
+
 TEST_F(PaperDrawing, NoMarksOnSheetPaperOrAnUnknownScale) {
     check("不使用卷筒纸", true);
     drawRollTicks(window, TickAxis::Y);
