@@ -40,10 +40,15 @@ std::u32string decodeUtf8(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        int len = c < 0x80             ? 1
+                  : (c & 0xE0) == 0xC0 ? 2
+                  : (c & 0xF0) == 0xE0 ? 3
+                  : (c & 0xF8) == 0xF0 ? 4
+                                       : 1;
         if (i + static_cast<size_t>(len) > s.size()) len = 1;
         char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
+        for (int k = 1; k < len; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
         out.push_back(cp);
         i += static_cast<size_t>(len);
     }
@@ -52,7 +57,8 @@ std::u32string decodeUtf8(const std::string& s) {
 
 }  // namespace
 
-std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& i, std::string& error) {
+std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& i,
+                                  std::string& error) {
     const std::string& flag = args[i];
     Action a;
     auto needValue = [&]() -> const std::string* {
@@ -73,10 +79,14 @@ std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& 
         bool withValue;
     };
     static const Named kinds[] = {
-        {"--style", ActionKind::Style, false},      {"--set", ActionKind::Set, true},
-        {"--type", ActionKind::Type, true},         {"--click", ActionKind::Click, false},
-        {"--ctrl-click", ActionKind::CtrlClick, false}, {"--double-click", ActionKind::DoubleClick, false},
-        {"--pick", ActionKind::Pick, true},         {"--spin", ActionKind::Spin, true},
+        {"--style", ActionKind::Style, false},
+        {"--set", ActionKind::Set, true},
+        {"--type", ActionKind::Type, true},
+        {"--click", ActionKind::Click, false},
+        {"--ctrl-click", ActionKind::CtrlClick, false},
+        {"--double-click", ActionKind::DoubleClick, false},
+        {"--pick", ActionKind::Pick, true},
+        {"--spin", ActionKind::Spin, true},
     };
     for (const Named& n : kinds) {
         if (flag != n.flag) continue;
@@ -122,7 +132,9 @@ std::string applyAction(WindowModel& window, DriverPlatform& platform, const Act
             if (c.kind != ControlKind::Edit && c.kind != ControlKind::ComboBox)
                 return a.name + " is not an edit box";
             window.focusIn(a.name);
-            window.setText(a.name, a.value);
+            // A paste replaces the selected text and is reported even when the text stays the
+            // same; pasting nothing into an empty box changes nothing.
+            if (!c.text.empty() || !a.value.empty()) window.writeText(a.name, a.value);
             window.keyReleased(a.name);
             window.focusOut(a.name);
             break;

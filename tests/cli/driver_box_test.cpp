@@ -85,6 +85,35 @@ TEST(DriverBox, CanvasOfTheStartUpView) {
     EXPECT_NE(run.out.find("默认纸纹方向"), std::string::npos);
 }
 
+TEST(DriverBox, AStyleChangeOrASameTextWriteClearsTheImposition) {
+    CliTempDir dir;
+    const std::vector<std::string> impose = {
+        "--click",  "手工",  "--click",  "不使用卷筒纸", "--set",
+        "横拼数=2", "--set", "竖拼数=2", "--click",      "自动拼版和手工试拼"};
+    struct Case {
+        std::vector<std::string> after;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"--style", "0"}, true},     // writes 锁舌 "0" over "0"
+        {{"--style", "6"}, true},     // writes no field; the menu reports the change
+        {{"--set", "长=150"}, true},  // pasted over the same text
+        {{"--type", "宽=120"}, true},
+        {{"--click", "盒型按钮1"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--program-dir", dir.path};
+        args.insert(args.end(), impose.begin(), impose.end());
+        args.insert(args.end(), c.after.begin(), c.after.end());
+        const CliRun run = runCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string what = c.after.empty() ? "nothing" : c.after[0] + " " + c.after[1];
+        EXPECT_EQ(controlValue(run.out, "拼后长").empty(), c.cleared) << what;
+        EXPECT_EQ(controlValue(run.out, "纸张利用率").empty(), c.cleared) << what;
+    }
+}
+
 TEST(DriverRefusals, UnknownDisabledHiddenAndBadUsageExitWithTwo) {
     CliTempDir dir;
     const std::vector<std::vector<std::string>> cases = {

@@ -28,7 +28,9 @@ constexpr std::array<Stepper, 7> kSteppers = {{
     {"按钮6", "按钮7", "底高"},
 }};
 
-bool isDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
+bool isDigit(char32_t ch) {
+    return ch >= U'0' && ch <= U'9';
+}
 
 void redrawAndClear(MainWindow& w) {
     updateBoxView(w);
@@ -42,14 +44,20 @@ bool isDimensionField(const std::string& name) {
            kDimensionFields.end();
 }
 
-bool isUnfoldedField(const std::string& name) { return name == "展开长" || name == "展开宽"; }
+bool isUnfoldedField(const std::string& name) {
+    return name == "展开长" || name == "展开宽";
+}
 
 std::optional<KeyVerdict> dimensionFilterKey(MainWindow& w, const std::string& name, char32_t ch) {
     if (!isDimensionField(name) && !isUnfoldedField(name)) return std::nullopt;
     if (isDigit(ch) || ch == kBackspace) return KeyVerdict::Accept;
     if (name == "底高" && ch == U'+') {
-        // "+" starts a height relative to half the width; it replaces the whole text.
-        w.setText(name, "+");
+        // "+" starts a height relative to half the width; it replaces the whole text and the
+        // caret stands after it, so that digits follow it.
+        w.writeText(name, "+");
+        Control& c = w.form.at(name);
+        c.selectionStart = c.text.size();
+        c.selectionLength = 0;
         return KeyVerdict::Handled;
     }
     return KeyVerdict::Reject;
@@ -58,11 +66,13 @@ std::optional<KeyVerdict> dimensionFilterKey(MainWindow& w, const std::string& n
 bool dimensionFocusOut(MainWindow& w, const std::string& name) {
     if (!isDimensionField(name) && !isUnfoldedField(name)) return false;
     const std::string text = w.form.at(name).text;
+    // The tidied text is written back even when it reads the same, and the write is reported
+    // like any other (the unfolded fields ignore what the system writes).
     if (name == "底高" && !text.empty() && text[0] == '+') {
         const double rest = toNumber(std::string_view(text).substr(1));
-        w.setText(name, formatNumber(truncDiv(w.number("宽"), 2) + rest));
+        w.writeText(name, formatNumber(truncDiv(w.number("宽"), 2) + rest));
     } else {
-        w.setText(name, formatNumber(toNumber(text)));
+        w.writeText(name, formatNumber(toNumber(text)));
     }
     return true;
 }
@@ -76,11 +86,11 @@ bool dimensionTextChanged(MainWindow& w, const std::string& name) {
     resetResults(w);
     const int style = styleIndex(w.style);
     if (name == "宽" && (style == 2 || style == 3 || style == 4 || style == 5 || style == 9)) {
-        w.setText("底高", formatNumber(truncDiv(w.number("宽"), 2) + 15));
+        w.writeText("底高", formatNumber(truncDiv(w.number("宽"), 2) + 15));
     }
     if (name == "高" && w.style == BoxStyle::TissueBox) {
-        w.setText("锁舌", formatNumber(truncDiv(w.number("高"), 2) + 20));
-        if (greater(w.number("锁舌"), w.number("高"))) w.setText("锁舌", w.form.at("高").text);
+        w.writeText("锁舌", formatNumber(truncDiv(w.number("高"), 2) + 20));
+        if (greater(w.number("锁舌"), w.number("高"))) w.writeText("锁舌", w.form.at("高").text);
     }
     return true;
 }
@@ -95,17 +105,18 @@ bool dimensionClicked(MainWindow& w, const std::string& name) {
     for (const Stepper& s : kSteppers) {
         const double value = w.number(s.field);
         if (name == s.plus) {
-            w.setText(s.field, formatNumber(value + 5));
+            w.writeText(s.field, formatNumber(value + 5));
             return true;
         }
         if (name == s.minus) {
-            // The − button never takes a value to zero or below.
-            w.setText(s.field, formatNumber(greater(value - 5, 0) ? value - 5 : value));
+            // The − button never takes a value to zero or below; a value it keeps is still
+            // written back, and the write clears the results like any other.
+            w.writeText(s.field, formatNumber(greater(value - 5, 0) ? value - 5 : value));
             return true;
         }
     }
     if (name == "有无锁舌按钮") {
-        w.setText("锁舌", w.form.at("锁舌").text == "0" ? "15" : "0");
+        w.writeText("锁舌", w.form.at("锁舌").text == "0" ? "15" : "0");
         w.form.at("有无锁舌按钮").caption = w.form.at("锁舌").text == "0" ? "有" : "无";
         return true;
     }

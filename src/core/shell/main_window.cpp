@@ -134,7 +134,11 @@ KeyVerdict MainWindow::filterKey(const std::string& name, char32_t ch) {
 
 void MainWindow::itemChosen(const std::string& name, int index) {
     if (name == "卷帘式菜单1") {
-        if (index >= 0 && index < kStyleCount) applyStyleSelection(*this, styleFromIndex(index));
+        if (index < 0 || index >= kStyleCount) return;
+        // The menu reports a change of its item before the choice is handled; the results of
+        // the old style must not stay beside the new style's flat.
+        if (index != form.at(name).selected) menuNotified();
+        applyStyleSelection(*this, styleFromIndex(index));
         return;
     }
     WindowModel::itemChosen(name, index);

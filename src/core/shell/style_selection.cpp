@@ -67,33 +67,35 @@ void setOption(MainWindow& w, const char* name, bool enabled) {
 
 void applyStyleDefaults(MainWindow& w, BoxStyle style) {
     using S = BoxStyle;
+    // Every default written raises the field's rules, even when the field already held it: a
+    // new style never keeps the results of the old one on screen.
     switch (style) {
         case S::ReverseTuck:
         case S::StraightTuck:
-            w.setText("锁舌", "0");
+            w.writeText("锁舌", "0");
             break;
         case S::TuckTopLockBottom:
-            w.setText("底高", halfWidthPlus(w, 15));
-            w.setText("锁舌", "0");
+            w.writeText("底高", halfWidthPlus(w, 15));
+            w.writeText("锁舌", "0");
             break;
         case S::HangerBox:
-            w.setText("底高", halfWidthPlus(w, 15));
-            w.setText("锁舌", formatNumber(w.number("宽") + w.number("插舌")));
+            w.writeText("底高", halfWidthPlus(w, 15));
+            w.writeText("锁舌", formatNumber(w.number("宽") + w.number("插舌")));
             break;
         case S::HandleBox:
-            w.setText("底高", halfWidthPlus(w, 15));
-            w.setText("锁舌", formatNumber(w.number("宽")));
+            w.writeText("底高", halfWidthPlus(w, 15));
+            w.writeText("锁舌", formatNumber(w.number("宽")));
             break;
         case S::HandleLockBox:
-            w.setText("底高", halfWidthPlus(w, 15));
+            w.writeText("底高", halfWidthPlus(w, 15));
             break;
         case S::TissueBox:
             // On selection the side height takes + 15; a later change of 高 uses + 20.
-            w.setText("锁舌", formatNumber(truncDiv(w.number("高"), 2) + 15));
+            w.writeText("锁舌", formatNumber(truncDiv(w.number("高"), 2) + 15));
             break;
         case S::PaperBag:
-            w.setText("底高", halfWidthPlus(w, 15));
-            w.setText("锁舌", "30");
+            w.writeText("底高", halfWidthPlus(w, 15));
+            w.writeText("锁舌", "30");
             break;
         default:
             break;

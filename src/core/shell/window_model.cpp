@@ -42,6 +42,11 @@ void WindowModel::setText(const std::string& name, const std::string& text) {
     textChanged(name);
 }
 
+void WindowModel::writeText(const std::string& name, const std::string& text) {
+    setTextSilently(name, text);
+    textChanged(name);
+}
+
 void WindowModel::setTextSilently(const std::string& name, const std::string& text) {
     Control& c = form.at(name);
     c.text = text;
@@ -85,7 +90,9 @@ void typeKey(WindowModel& window, const std::string& name, char32_t ch) {
             text.replace(start, length, typed);
             start += typed.size();
         }
-        window.setText(name, text);
+        // A keystroke that inserts or deletes is reported even when it leaves the same text
+        // ("5" typed over a selected "5"); a Backspace with nothing to delete is not.
+        if (ch != kBackspace || length > 0) window.writeText(name, text);
         Control& after = window.form.at(name);
         after.selectionStart = std::min(start, after.text.size());
         after.selectionLength = 0;

@@ -12,15 +12,15 @@ namespace tessavir {
 
 // What a keystroke filter decides for one typed character.
 enum class KeyVerdict {
-    Accept,            // insert it (replacing the selection)
-    Reject,            // discard it
-    Handled,           // the handler changed the text itself; insert nothing
+    Accept,   // insert it (replacing the selection)
+    Reject,   // discard it
+    Handled,  // the handler changed the text itself; insert nothing
 };
 
 inline constexpr char32_t kBackspace = 0x08;
 
 class WindowModel {
-public:
+  public:
     explicit WindowModel(Platform& platform) : platform_(platform) {}
     virtual ~WindowModel() = default;
     WindowModel(const WindowModel&) = delete;
@@ -51,6 +51,10 @@ public:
 
     // Writes a control's text; a real change raises textChanged, as a field's own edit would.
     void setText(const std::string& name, const std::string& text);
+    // Writes a control's text and raises textChanged even when the text stays the same: an edit
+    // box reports every write to it (a paste, a keystroke, a handler's assignment), not only
+    // the ones that alter it.
+    void writeText(const std::string& name, const std::string& text);
     // Writes a text without raising anything (texts that the window fills silently).
     void setTextSilently(const std::string& name, const std::string& text);
 
@@ -62,7 +66,7 @@ public:
 
     Platform& platform() { return platform_; }
 
-protected:
+  protected:
     Platform& platform_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../support/main_window_test.h"
@@ -223,6 +224,71 @@ TEST_F(BoxGroup, LockToggleFollowsTheExactTextZero) {
     window.setText("锁舌", "30");
     window.clicked("有无锁舌按钮");
     EXPECT_EQ(text("锁舌"), "0");
+}
+
+TEST_F(BoxGroup, EveryWriteToABoxFieldClearsTheResultsEvenWithTheSameText) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"style 0 writes 锁舌 0 over 0", [&] { choose(0); }, true},
+        {"style 2 chosen again writes its own defaults", [&] { choose(2); }, true},
+        {"style 6 writes no field but the menu reports the change", [&] { choose(6); }, true},
+        {"style 10 writes no field but the menu reports the change", [&] { choose(10); }, true},
+        {"the - stepper keeps 5 and writes it back",
+         [&] {
+             window.setText("长", "5");
+             window.form.at("拼后长").text = "999";
+             window.clicked("按钮3");
+         },
+         true},
+        {"5 typed over a selected 5",
+         [&] {
+             window.setText("长", "5");
+             window.form.at("拼后长").text = "999";
+             type("长", U"5");
+         },
+         true},
+        {"leaving 宽 rewrites 120",
+         [&] {
+             window.focusIn("宽");
+             window.focusOut("宽");
+         },
+         true},
+        {"opening the style menu", [&] { window.clicked("盒型按钮1"); }, false},
+        {"Backspace in an empty field deletes nothing",
+         [&] {
+             window.setText("长", "");
+             window.form.at("拼后长").text = "999";
+             window.focusIn("长");
+             typeKey(window, "长", kBackspace);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        window.initialise();
+        window.form.at("拼后长").text = "999";
+        c.act();
+        EXPECT_EQ(text("拼后长"), c.cleared ? "" : "999") << c.what;
+    }
+    // The rewrite of 宽 on leaving re-runs its follow-up as well.
+    window.initialise();
+    window.setTextSilently("底高", "90");
+    window.focusIn("宽");
+    window.focusOut("宽");
+    EXPECT_EQ(text("底高"), "75");
+}
+
+TEST_F(BoxGroup, PlusTypedOverAPlusKeepsTheCaretAfterIt) {
+    window.setTextSilently("底高", "+");
+    window.focusIn("底高");  // selects the "+"
+    typeKey(window, "底高", U'+');
+    typeKey(window, "底高", U'9');
+    EXPECT_EQ(text("底高"), "+9");
+    window.focusOut("底高");
+    EXPECT_EQ(text("底高"), "69");
 }
 
 TEST_F(BoxGroup, TypedFlatsSpinAndDrawOnlyWithASize) {
