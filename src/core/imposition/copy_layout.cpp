@@ -51,11 +51,16 @@ double loopCount(double count) {
     return std::floor(count + kTolerance);
 }
 
-std::size_t forEachVisibleCopy(const BlockLayout& layout, double originX, double originY,
-                               const SheetWindow& window, std::size_t limit,
-                               const std::function<bool(const CopyPlacement&)>& visit) {
+namespace {
+
+// Visits the visible copies lattice by lattice, column by column, with the index of the lattice
+// and the column and row of the copy within it.
+template <typename Visit>
+std::size_t visitVisible(const BlockLayout& layout, double originX, double originY,
+                         const SheetWindow& window, std::size_t limit, Visit&& visit) {
     std::size_t visited = 0;
-    for (const CopyLattice& lattice : layout.lattices) {
+    for (std::size_t n = 0; n < layout.lattices.size(); ++n) {
+        const CopyLattice& lattice = layout.lattices[n];
         const double x0 = originX + lattice.x, y0 = originY + lattice.y;
         const IndexRange cols = visibleIndices(x0, lattice.columnPitch, lattice.columns,
                                                lattice.copyWidth, window.left, window.right);
@@ -71,11 +76,49 @@ std::size_t forEachVisibleCopy(const BlockLayout& layout, double originX, double
                 const CopyPlacement p{x0 + lattice.columnPitch * i, y0 + lattice.rowPitch * j,
                                       lattice.piece, lattice.turn};
                 ++visited;
-                if (!visit(p)) return visited;
+                if (!visit(n, i, lattice.firstRow + lattice.rowStep * j, p)) return visited;
             }
         }
     }
     return visited;
+}
+
+}  // namespace
+
+std::size_t forEachVisibleCopy(const BlockLayout& layout, double originX, double originY,
+                               const SheetWindow& window, std::size_t limit,
+                               const std::function<bool(const CopyPlacement&)>& visit) {
+    return visitVisible(
+        layout, originX, originY, window, limit,
+        [&](std::size_t, double, double, const CopyPlacement& p) { return visit(p); });
+}
+
+std::vector<CopyPlacement> visibleCopiesInDrawingOrder(const BlockLayout& layout, double originX,
+                                                       double originY, const SheetWindow& window,
+                                                       std::size_t limit) {
+    struct Ranked {
+        double major, minor;
+        std::size_t lattice;
+        CopyPlacement copy;
+    };
+    std::vector<Ranked> ranked;
+    visitVisible(layout, originX, originY, window, limit,
+                 [&](std::size_t n, double column, double row, const CopyPlacement& p) {
+                     if (layout.rowByRow)
+                         ranked.push_back({row, column, n, p});
+                     else
+                         ranked.push_back({column, row, n, p});
+                     return true;
+                 });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.major != b.major) return a.major < b.major;
+        if (a.minor != b.minor) return a.minor < b.minor;
+        return a.lattice < b.lattice;
+    });
+    std::vector<CopyPlacement> out;
+    out.reserve(ranked.size());
+    for (const Ranked& r : ranked) out.push_back(r.copy);
+    return out;
 }
 
 std::vector<CopyPlacement> allPlacements(const BlockLayout& layout, double originX, double originY,

@@ -23,6 +23,10 @@ struct CopyLattice {
     double copyHeight = 0;
     CopyPiece piece = CopyPiece::WholeCopy;
     CopyTurn turn = CopyTurn::Upright;
+    // Which rows of the block the lattice's rows are (0-based): turned and upright rows
+    // alternate between two lattices, so the drawing order needs the row of each copy.
+    double firstRow = 0;
+    double rowStep = 1;
 };
 
 // What a layout worker yields: the block's extents and where its copies lie.
@@ -31,6 +35,7 @@ struct BlockLayout {
     float extentAcross = 0;
     float extentDown = 0;
     bool cardMargins = false;  // cards: the work-and-turn margin rule applies
+    bool rowByRow = false;     // drawn row by row; column by column otherwise
     std::vector<CopyLattice> lattices;
 };
 
@@ -53,6 +58,13 @@ struct SheetWindow {
 std::size_t forEachVisibleCopy(const BlockLayout& layout, double originX, double originY,
                                const SheetWindow& window, std::size_t limit,
                                const std::function<bool(const CopyPlacement&)>& visit);
+
+// The copies that `window` shows, in the order they are drawn: column by column (each column
+// top to bottom), or row by row when the layout says so; copies at the same column and row keep
+// the order of their lattices. At most `limit`.
+std::vector<CopyPlacement> visibleCopiesInDrawingOrder(const BlockLayout& layout, double originX,
+                                                       double originY, const SheetWindow& window,
+                                                       std::size_t limit);
 
 // Every placement of a layout (for small counts: tests and tools); at most `limit`.
 std::vector<CopyPlacement> allPlacements(const BlockLayout& layout, double originX, double originY,

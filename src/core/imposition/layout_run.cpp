@@ -98,14 +98,14 @@ void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& req
         w.draw.px = computePixelSizes(request.dims, s, w.draw.drawZoom);
         CopyShapes shapes(buildDieline(request.style, w.draw.px),
                           pieceTwoTop(request.style, w.draw.px));
-        forEachVisibleCopy(block, placed.originX, placed.originY, window, kMaxSheetOps,
-                           [&](const CopyPlacement& copy) {
-                               w.draw.originX = toExtent(copy.x * s);
-                               w.draw.originY = toExtent(copy.y * s);
-                               drawDielineAt(canvas, shapes.get(copy.turn, copy.piece),
-                                             w.draw.originX, w.draw.originY);
-                               return canvas.ops().size() < kMaxSheetOps;
-                           });
+        for (const CopyPlacement& copy : visibleCopiesInDrawingOrder(
+                 block, placed.originX, placed.originY, window, kMaxSheetOps)) {
+            w.draw.originX = toExtent(copy.x * s);
+            w.draw.originY = toExtent(copy.y * s);
+            drawDielineAt(canvas, shapes.get(copy.turn, copy.piece), w.draw.originX,
+                          w.draw.originY);
+            if (canvas.ops().size() >= kMaxSheetOps) break;
+        }
     }
     canvas.setBrush(kWhite);
 }

@@ -20,6 +20,7 @@ BlockLayout interlockedPieces(const LayoutRequest& r) {
     const double h2 = pieceHeight(r.style, d, CopyPiece::PieceTwo);
     BlockLayout out;
     out.laidOut = true;
+    out.rowByRow = true;
     switch (r.style) {
         case BoxStyle::TuckTopLockBottom:
             out.extentAcross = toExtent(length + hg + K + H + B);
@@ -74,7 +75,10 @@ BlockLayout method3Layout(const LayoutRequest& r) {
     if (shifted) plan.uprightShift = W - G;
     const double nx = p.acrossCount;
     const double across = ((L + W) * 2 + G) * nx + p.hGap * (nx - 1) + (shifted ? W - G : 0);
-    return stackRows(plan, p, across);
+    // Method 3 draws row by row.
+    BlockLayout out = stackRows(plan, p, across);
+    out.rowByRow = true;
+    return out;
 }
 
 }  // namespace tessavir

@@ -16,10 +16,13 @@ bool isEven(double n) {
     return r <= kTolerance || 2 - r <= kTolerance;
 }
 
-// One lattice of rows that share a turn: `rows` rows from y on, `pitch` apart.
+// One lattice of rows that share a turn: `rows` rows from y on, `pitch` apart; the first is row
+// `firstRow` of the block and every `rowStep`-th row after it belongs to the lattice.
 CopyLattice rowsOf(const RowPlan& plan, const ImpositionParams& p, double y, double pitch,
-                   double rows, CopyTurn turn) {
+                   double rows, CopyTurn turn, double firstRow = 0, double rowStep = 1) {
     CopyLattice l;
+    l.firstRow = firstRow;
+    l.rowStep = rowStep;
     l.x = turn == CopyTurn::Upright ? plan.uprightShift : 0;
     l.y = y;
     l.columnPitch = plan.copyLength + p.hGap;
@@ -93,8 +96,10 @@ BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& p, double ext
                 // No row turns: one lattice of all the rows.
                 out.lattices.push_back(rowsOf(plan, p, 0, pitch, rows, CopyTurn::Upright));
             } else {
-                out.lattices.push_back(rowsOf(plan, p, 0, 2 * pitch, oddRows, CopyTurn::Upright));
-                out.lattices.push_back(rowsOf(plan, p, pitch, 2 * pitch, evenRows, plan.turned));
+                out.lattices.push_back(
+                    rowsOf(plan, p, 0, 2 * pitch, oddRows, CopyTurn::Upright, 0, 2));
+                out.lattices.push_back(
+                    rowsOf(plan, p, pitch, 2 * pitch, evenRows, plan.turned, 1, 2));
             }
             break;
         }
@@ -103,12 +108,14 @@ BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& p, double ext
             // Row j lies at (Hc + vg)(j − 1) − N·m(j); the last row is always upright.
             const double pairPitch = 2 * (Hc + vg) - N;
             if (isOdd(ny)) {
-                out.lattices.push_back(rowsOf(plan, p, 0, pairPitch, oddRows, CopyTurn::Upright));
-                out.lattices.push_back(rowsOf(plan, p, Hc + vg, pairPitch, evenRows, plan.turned));
-            } else if (isEven(ny)) {
-                out.lattices.push_back(rowsOf(plan, p, 0, pairPitch, oddRows, plan.turned));
                 out.lattices.push_back(
-                    rowsOf(plan, p, Hc + vg - N, pairPitch, evenRows, CopyTurn::Upright));
+                    rowsOf(plan, p, 0, pairPitch, oddRows, CopyTurn::Upright, 0, 2));
+                out.lattices.push_back(
+                    rowsOf(plan, p, Hc + vg, pairPitch, evenRows, plan.turned, 1, 2));
+            } else if (isEven(ny)) {
+                out.lattices.push_back(rowsOf(plan, p, 0, pairPitch, oddRows, plan.turned, 0, 2));
+                out.lattices.push_back(
+                    rowsOf(plan, p, Hc + vg - N, pairPitch, evenRows, CopyTurn::Upright, 1, 2));
             }
             break;
         }

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "../support/layout_request.h"
 #include "core/common/numbers.h"
+#include "core/imposition/method1.h"
 #include "core/imposition/method2.h"
 #include "core/imposition/method3.h"
 #include "core/imposition/method4.h"
@@ -225,6 +227,76 @@ TEST(MethodsTwoToFour, WhereCopiesLieAndHowTheyTurn) {
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<Copy> actual = copiesOf(c.worker(c.request));
+        ASSERT_EQ(actual.size(), c.copies.size());
+        for (size_t i = 0; i < actual.size(); ++i) {
+            SCOPED_TRACE("copy " + std::to_string(i + 1));
+            EXPECT_NEAR(actual[i].x, c.copies[i].x, 1e-9);
+            EXPECT_NEAR(actual[i].y, c.copies[i].y, 1e-9);
+            EXPECT_EQ(actual[i].piece, c.copies[i].piece);
+            EXPECT_EQ(actual[i].turn, c.copies[i].turn);
+        }
+    }
+}
+
+TEST(MethodsTwoToFour, CopiesAreDrawnColumnByColumnOrRowByRow) {
+    // Method 1 and the others draw each column top to bottom, left to right; method 3 draws each
+    // row left to right, top to bottom, whichever rows are turned.
+    const PlacementCase cases[] = {
+        {"m1 straight tuck: columns, inverted rows in between",
+         method1Layout,
+         layoutRequest(BoxStyle::StraightTuck, 2, 3),
+         {{0, 0, Whole, Up},
+          {0, 261, Whole, CopyTurn::Inverted},
+          {0, 522, Whole, Up},
+          {561, 0, Whole, Up},
+          {561, 261, Whole, CopyTurn::Inverted},
+          {561, 522, Whole, Up}}},
+        {"m1 lock bottom pairs: columns",
+         method1Layout,
+         layoutRequest(BoxStyle::TuckTopLockBottom, 2, 2),
+         {{0, 0, Whole, CopyTurn::Inverted},
+          {0, 201, Whole, Up},
+          {561, 0, Whole, CopyTurn::Inverted},
+          {561, 201, Whole, Up}}},
+        {"m2 lock bottom, odd rows: columns",
+         method2Layout,
+         layoutRequest(BoxStyle::TuckTopLockBottom, 2, 3),
+         {{0, 0, Whole, Up},
+          {0, 336, Whole, Half},
+          {0, 577, Whole, Up},
+          {561, 0, Whole, Up},
+          {561, 336, Whole, Half},
+          {561, 577, Whole, Up}}},
+        {"m3 straight tuck: rows",
+         method3Layout,
+         layoutRequest(BoxStyle::StraightTuck, 2, 3),
+         {{105, 0, Whole, Up},
+          {666, 0, Whole, Up},
+          {0, 261, Whole, Half},
+          {561, 261, Whole, Half},
+          {105, 522, Whole, Up},
+          {666, 522, Whole, Up}}},
+        {"m3 lock bottom, even rows: rows",
+         method3Layout,
+         layoutRequest(BoxStyle::TuckTopLockBottom, 2, 4),
+         {{0, 0, Whole, Half},
+          {561, 0, Whole, Half},
+          {105, 201, Whole, Up},
+          {666, 201, Whole, Up},
+          {0, 537, Whole, Half},
+          {561, 537, Whole, Half},
+          {105, 738, Whole, Up},
+          {666, 738, Whole, Up}}},
+        {"m2 pieces: the second piece first",
+         method2Layout,
+         joined(BoxStyle::TuckTopLockBottom),
+         {{0, 0, Two, Up}, {0, 241, One, Up}}},
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<CopyPlacement> actual =
+            visibleCopiesInDrawingOrder(c.worker(c.request), 0, 0, {-inf, -inf, inf, inf}, 1000);
         ASSERT_EQ(actual.size(), c.copies.size());
         for (size_t i = 0; i < actual.size(); ++i) {
             SCOPED_TRACE("copy " + std::to_string(i + 1));
