@@ -85,6 +85,68 @@ TEST(DriverBox, CanvasOfTheStartUpView) {
     EXPECT_NE(run.out.find("默认纸纹方向"), std::string::npos);
 }
 
+// Single-copy views away from the defaults, one branch of a style each. The pixels were worked
+// out from the cutting tables with 32-bit sizes, apart from the program.
+TEST(DriverBox, CanvasOfUnusualDimensionsTakesEachStylesBranch) {
+    CliTempDir dir;
+    struct Case {
+        const char* what;
+        std::vector<std::string> actions;
+        std::vector<std::string> ops;  // as printed, each somewhere in the list of 画板
+    };
+    const std::string black = R"("pen": "#000000")";
+    const std::string orange = R"("pen": "#ff8000")";
+    const std::string white = R"("brush": "#ffffff")";
+    auto line = [](int x1, int y1, int x2, int y2, const std::string& pen) {
+        return "{\"op\": \"line\", \"from\": [" + std::to_string(x1) + ", " + std::to_string(y1) +
+               "], \"to\": [" + std::to_string(x2) + ", " + std::to_string(y2) + "], " + pen + "}";
+    };
+    auto shape = [](const char* op, int x1, int y1, int x2, int y2, const std::string& rest) {
+        return std::string("{\"op\": \"") + op + "\", \"from\": [" + std::to_string(x1) + ", " +
+               std::to_string(y1) + "], \"to\": [" + std::to_string(x2) + ", " +
+               std::to_string(y2) + "], " + rest + "}";
+    };
+    auto label = [](int x, int y, const char* text) {
+        return "{\"op\": \"text\", \"at\": [" + std::to_string(x) + ", " + std::to_string(y) +
+               "], \"text\": \"" + text + "\", \"color\": \"#808080\", \"size\": 9, \"angle\": 0}";
+    };
+    const Case cases[] = {
+        {"reverse tuck with a lock tongue: open slots and marks right of the flat",
+         {"--style", "0", "--set", "锁舌=10"},
+         {line(314, 207, 330, 207, black), line(110, 297, 110, 312, black),
+          line(510, 207, 520, 207, orange), line(515, 207, 515, 214, orange),
+          label(485, 205, "锁舌")}},
+        {"lock bottom shorter than a fifth of the length: eighths, and a step of B - g",
+         {"--set", "底高=15"},
+         {line(75, 396, 160, 396, black), line(174, 350, 220, 364, black),
+          line(424, 362, 424, 364, black), line(365, 396, 379, 350, black)}},
+        {"hanger lower than lid and tuck: the tuck edge is the top, the hanger 35 mm lower",
+         {"--style", "3", "--set", "锁舌=100"},
+         {line(67, 161, 168, 161, black), line(270, 135, 374, 135, black),
+          shape("roundRect", 109, 210, 127, 205, R"("corner": [3, 3], )" + black + ", " + white),
+          label(485, 135, "插舌")}},
+        {"handle part between 35 and 45 scaled millimetres: holes just above its fold",
+         {"--style", "4", "--set", "锁舌=92"},
+         {shape("roundRect", 94, 160, 142, 175, R"("corner": [10, 10], )" + black + ", " + white),
+          shape("rect", 218, 206, 222, 221, black + ", " + white)}},
+        {"square tissue box top of 200 mm: the round opening",
+         {"--style", "7", "--set", "长=200", "--set", "宽=200"},
+         {shape("ellipse", 239, 170, 280, 211, black + ", " + white), label(160, 15, "侧高")}},
+        {"a card: one rounded rectangle and three-character labels",
+         {"--style", "11", "--set", "展开长=90", "--set", "展开宽=54"},
+         {shape("roundRect", 50, 134, 470, 386, R"("corner": [5, 5], )" + black + ", " + white),
+          label(244, 99, "卡牌长"), label(10, 255, "卡牌宽")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"--program-dir", dir.path, "--canvas"};
+        args.insert(args.end(), c.actions.begin(), c.actions.end());
+        const CliRun run = runCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const std::string& op : c.ops) EXPECT_NE(run.out.find(op), std::string::npos) << op;
+    }
+}
+
 TEST(DriverBox, AStyleChangeOrASameTextWriteClearsTheImposition) {
     CliTempDir dir;
     const std::vector<std::string> impose = {
