@@ -43,6 +43,7 @@ struct Control {
     bool enabled = true;
     bool visible = true;
     bool readOnly = false;
+    bool spinner = false;  // edit boxes: arrows beside the field that step its value
     std::vector<std::string> items;
     int selected = -1;
     std::string tooltip;

@@ -79,7 +79,4 @@ void typeKey(WindowModel& window, const std::string& name, char32_t ch);
 // a radio button is selected and the other radio buttons of its container are cleared.
 void clickControl(WindowModel& window, const std::string& name);
 
-// Appends a code point to a UTF-8 string.
-void appendUtf8(std::string& out, char32_t ch);
-
 }  // namespace tessavir

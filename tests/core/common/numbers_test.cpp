@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 namespace tessavir {
 namespace {
 
@@ -12,19 +16,55 @@ struct ParseCase {
 
 TEST(ToNumber, TakesTheLongestLeadingDecimalNumber) {
     const ParseCase cases[] = {
-        {"150", 150},     {"  12.5mm", 12.5}, {"", 0},          {"abc", 0},       {"-3", -3},
-        {"+7", 7},        {"007", 7},         {"1.2.3", 1.2},   {".5", 0.5},      {"5.", 5},
-        {"９９", 99},     {"－１２", -12},    {"　３", 3},      {"１２．５", 12.5}, {"-", 0},
-        {"+", 0},         {".", 0},           {"12,5", 12},     {"1e5", 1},       {"\t42", 42},
+        {"150", 150}, {"  12.5mm", 12.5}, {"", 0},        {"abc", 0},         {"-3", -3},
+        {"+7", 7},    {"007", 7},         {"1.2.3", 1.2}, {".5", 0.5},        {"5.", 5},
+        {"９９", 99}, {"－１２", -12},    {"　３", 3},    {"１２．５", 12.5}, {"-", 0},
+        {"+", 0},     {".", 0},           {"12,5", 12},   {"1e5", 1},         {"\t42", 42},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(toNumber(c.text), c.value) << c.text;
 }
 
+// Texts longer than a double can tell apart read as the whole decimal number would, and only as
+// far as the value depends on them.
+TEST(ToNumber, ReadsVeryLongNumbersAsTheirWholeText) {
+    const std::string ones = std::string(308, '0');
+    const std::string zeros400 = std::string(400, '0');
+    // The halfway point between 1 and the next double, 1 + 2^-53, written out in full.
+    const std::string half = "1.00000000000000011102230246251565404236316680908203125";
+    const std::pair<std::string, double> cases[] = {
+        {"1" + ones, 1e308},
+        {"1" + ones + "0", 0},          // 10^309 is no finite double
+        {std::string(131000, '7'), 0},  // typed without end
+        {"-" + std::string(131000, '7') + ".5", 0},
+        {std::string(100000, '0') + "12", 12},  // leading zeros count for nothing
+        {"0." + zeros400 + "1", 0},             // below the smallest double
+        {"-0." + zeros400 + "1", -0.0},
+        {"0." + std::string(300, '0') + "1", 1e-301},
+        {half, 1.0},  // a tie rounds to even
+        {half + std::string(1000, '0'), 1.0},
+        {half + std::string(1000, '0') + "1", 1.0000000000000002},  // just above the tie
+        {"2." + std::string(2000, '9') + "mm", 3.0},
+        {"１" + std::string(20, '0') + "．５", 1e20},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(toNumber(text), value) << text.substr(0, 40);
+        EXPECT_EQ(std::signbit(toNumber(text)), std::signbit(value)) << text.substr(0, 40);
+    }
+}
+
 TEST(FormatNumber, WritesPlainDecimalsWithoutTrailingZeros) {
     const std::pair<double, const char*> cases[] = {
-        {12.5, "12.5"},        {120, "120"},          {0, "0"},          {-0.0, "0"},
-        {555, "555"},          {0.1 + 0.2, "0.3"},    {-1, "-1"},        {1e20, "100000000000000000000"},
-        {1.0 / 3, "0.3333333333333"}, {1234567.891, "1234567.891"}, {0.000012345, "0.000012345"},
+        {12.5, "12.5"},
+        {120, "120"},
+        {0, "0"},
+        {-0.0, "0"},
+        {555, "555"},
+        {0.1 + 0.2, "0.3"},
+        {-1, "-1"},
+        {1e20, "100000000000000000000"},
+        {1.0 / 3, "0.3333333333333"},
+        {1234567.891, "1234567.891"},
+        {0.000012345, "0.000012345"},
     };
     for (const auto& [v, text] : cases) EXPECT_EQ(formatNumber(v), text) << v;
 }
