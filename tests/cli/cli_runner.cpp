@@ -76,6 +76,32 @@ std::string controlValue(const std::string& json, const std::string& control,
     return object.substr(v, stop == std::string::npos ? std::string::npos : stop - v);
 }
 
+std::vector<std::string> controlItems(const std::string& json, const std::string& control) {
+    std::vector<std::string> items;
+    const size_t at = json.find("\"" + control + "\": {");
+    if (at == std::string::npos) return {"<no control>"};
+    const size_t open = json.find("\"items\": [", at);
+    const size_t close = json.find(']', open);
+    if (open == std::string::npos || json.find('}', at) < open) return {"<no items>"};
+    for (size_t q = json.find('"', open + 10); q < close; q = json.find('"', q + 1)) {
+        const size_t end = json.find('"', q + 1);
+        items.push_back(json.substr(q + 1, end - q - 1));
+        q = end;
+    }
+    return items;
+}
+
+std::vector<std::string> messageTexts(const std::string& json) {
+    std::vector<std::string> texts;
+    const size_t messages = json.find("\"messages\": [");
+    for (size_t at = json.find("\"text\": \"", messages); at != std::string::npos;
+         at = json.find("\"text\": \"", at + 1)) {
+        const size_t begin = at + 9;
+        texts.push_back(json.substr(begin, json.find('"', begin) - begin));
+    }
+    return texts;
+}
+
 CliTempDir::CliTempDir() {
     char pattern[] = "/tmp/tessavir-cli-XXXXXX";
     const char* made = mkdtemp(pattern);

@@ -23,6 +23,12 @@ CliRun runCli(const std::vector<std::string>& args,
 std::string controlValue(const std::string& json, const std::string& control,
                          const std::string& key = "text");
 
+// The items of a list or combo box in the driver's JSON output (item texts hold no quotes).
+std::vector<std::string> controlItems(const std::string& json, const std::string& control);
+
+// The texts of the messages the run showed, in order.
+std::vector<std::string> messageTexts(const std::string& json);
+
 // A fresh program directory under /tmp, removed with the object.
 struct CliTempDir {
     CliTempDir();

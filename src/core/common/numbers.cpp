@@ -142,6 +142,14 @@ std::string formatFloat(float value) {
     return formatSignificant(static_cast<double>(value), 6);
 }
 
+double fieldValueThroughText(double value) {
+    return toNumber(formatNumber(value));
+}
+
+double floatFieldValue(float value) {
+    return toNumber(formatFloat(value));
+}
+
 double wholeNumber(std::string_view text) {
     const double value = std::trunc(toNumber(text));
     return std::isfinite(value) ? value : 0;
@@ -159,7 +167,9 @@ bool isOddCount(double n) {
 
 double roundHalfAway(double value, int decimals) {
     if (!std::isfinite(value)) return 0.0;
-    const double scale = std::pow(10.0, decimals);
+    static constexpr double kScales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double scale =
+        decimals >= 0 && decimals <= 6 ? kScales[decimals] : std::pow(10.0, decimals);
     const double magnitude = std::fabs(value) * scale + 1e-12;
     double whole = std::floor(magnitude);
     if (magnitude - whole >= 0.5) whole += 1.0;

@@ -18,6 +18,19 @@ std::string formatNumber(double value);
 // The same for values held as 32-bit floats: up to 6 significant digits.
 std::string formatFloat(float value);
 
+// The number a field holds once `value` is written into it as its text and read back: every
+// later step reads the field, so this is what it computes with. Whole numbers below 10^13 come
+// back unchanged and need no text at all.
+double fieldValueThroughText(double value);
+inline double fieldValue(double value) {
+    if (value > -1e13 && value < 1e13 &&
+        value == static_cast<double>(static_cast<long long>(value)))
+        return value == 0 ? 0.0 : value;
+    return fieldValueThroughText(value);
+}
+// The number of the text a 32-bit float is shown as (a utilization read back from its field).
+double floatFieldValue(float value);
+
 // Real comparisons with the shared tolerance of 1e-7.
 inline constexpr double kTolerance = 1e-7;
 inline bool greater(double a, double b) {

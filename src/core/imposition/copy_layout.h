@@ -3,6 +3,7 @@
 // than can be listed (a count of 99999 across is accepted), and only the copies that can be seen
 // are ever expanded into placements.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -29,6 +30,29 @@ struct CopyLattice {
     double rowStep = 1;
 };
 
+// The lattices of one block: every worker lays out at most two (upright and turned rows, or the
+// two pieces), so they are kept in place rather than on the heap; the automatic search lays out
+// a block for every count it tries.
+class LatticeList {
+  public:
+    static constexpr std::size_t kCapacity = 4;
+    // A lattice beyond the capacity is a fault of the worker; it is dropped, never written past
+    // the end.
+    void push_back(const CopyLattice& l) {
+        if (size_ < kCapacity) items_[size_++] = l;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const CopyLattice& operator[](std::size_t i) const { return items_[i]; }
+    CopyLattice& operator[](std::size_t i) { return items_[i]; }
+    const CopyLattice* begin() const { return items_.data(); }
+    const CopyLattice* end() const { return items_.data() + size_; }
+
+  private:
+    std::array<CopyLattice, kCapacity> items_{};
+    std::size_t size_ = 0;
+};
+
 // What a layout worker yields: the block's extents and where its copies lie.
 struct BlockLayout {
     bool laidOut = false;  // false when the method has no worker for the style
@@ -36,7 +60,7 @@ struct BlockLayout {
     float extentDown = 0;
     bool cardMargins = false;  // cards: the work-and-turn margin rule applies
     bool rowByRow = false;     // drawn row by row; column by column otherwise
-    std::vector<CopyLattice> lattices;
+    LatticeList lattices;
 };
 
 // Extents are held as 32-bit floats; beyond the float range they saturate to infinity rather than

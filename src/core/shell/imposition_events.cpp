@@ -4,8 +4,9 @@
 #include <array>
 
 #include "core/common/numbers.h"
-#include "core/shell/box_view.h"
 #include "core/form/control_builders.h"
+#include "core/shell/auto_impose.h"
+#include "core/shell/box_view.h"
 #include "core/shell/layout_run.h"
 #include "core/shell/main_window.h"
 #include "core/shell/placeholder_window.h"
@@ -271,16 +272,6 @@ void paperSizeClicked(MainWindow& w) {
     w.setText("纸张利用率", "");
 }
 
-// The manual branch of the button; the searches by press and by paper start here as well.
-void autoImposeClicked(MainWindow& w) {
-    w.setText("大于拼后面积的印刷机面积", "");
-    w.setText("建议机器印刷编辑框", "");
-    if (impositionMode(w) == ImpositionMode::Manual) {
-        layOutCheckedMethod(w);
-        w.form.at("自动拼版画板").visible = false;
-    }
-}
-
 }  // namespace
 
 void addImpositionControls(Form& form) {
@@ -344,10 +335,7 @@ bool impositionClicked(MainWindow& w, const std::string& name) {
     } else if (name == "按纸张") {
         byPaperClicked(w);
     } else if (name == "智能拼法" || name == "省纸拼法") {
-        strategyLabel(w);
-        Control& list = w.form.at("最终利用率列表框");
-        list.items.clear();
-        list.selected = -1;
+        strategyClicked(w);
     } else if (name == "纸张尺寸") {
         paperSizeClicked(w);
     } else if (name == "两版预览") {
@@ -355,7 +343,7 @@ bool impositionClicked(MainWindow& w, const std::string& name) {
     } else if (name == "辅助工具") {
         runPlaceholderWindow(w.platform(), "ToolsWindow", "辅助工具");
     } else if (name == "自动拼版和手工试拼") {
-        autoImposeClicked(w);
+        autoImpose(w);
     } else if (name == "拼法1" || name == "版1" || name == "版2") {
         layOutCheckedMethod(w);
     } else if (name == "拼法2") {

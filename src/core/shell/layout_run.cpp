@@ -150,14 +150,7 @@ void runLayout(MainWindow& w, LayoutMethod method) {
         w.writeSettingText("计价模式", "计价", "快速");
         imposeOtherPlate(w);
     }
-    if (w.checked("按纸张")) {
-        assignCustomPaper(w);
-    } else if (!w.text("拼后宽").empty() && !w.text("拼后长").empty()) {
-        if (w.checked("不使用卷筒纸"))
-            fitSheetPaper(w);
-        else
-            fitRoll(w);
-    }
+    fitPaper(w, w.checked("按纸张"));
     computeUtilization(w);
     drawRollTicks(w, w.checked("改纸纹") ? TickAxis::X : TickAxis::Y);
     fitPress(w);

@@ -4,6 +4,7 @@
 
 #include "core/common/numbers.h"
 #include "core/shell/about_window.h"
+#include "core/shell/auto_impose.h"
 #include "core/shell/dimension_fields.h"
 #include "core/shell/imposition_events.h"
 #include "core/shell/main_window_controls.h"
@@ -151,6 +152,8 @@ void MainWindow::itemChosen(const std::string& name, int index) {
         return;
     }
     WindowModel::itemChosen(name, index);
+    if (name == "最终利用率列表框" && form.get(name).selected == index)
+        applyChosenLayout(*this, index);
 }
 
 void MainWindow::spin(const std::string& name, int delta) {

@@ -7,8 +7,9 @@
 #include "core/box/box_style.h"
 #include "core/box/canvas.h"
 #include "core/box/draw_state.h"
-#include "core/shell/program_files.h"
+#include "core/fitting/candidate_ranking.h"
 #include "core/form/window_model.h"
+#include "core/shell/program_files.h"
 #include "core/store/reference_data.h"
 #include "core/store/settings_store.h"
 
@@ -34,7 +35,12 @@ class MainWindow : public WindowModel {
     Canvas sheetCanvas;  // 画板: the dieline or the imposed sheet
     Canvas plateCanvas;  // 画板3: both plates of a two-piece joint side by side
     BoxStyle style = BoxStyle::TuckTopLockBottom;
-    bool searchRunning = false;     // silences the fitting messages during an automatic search
+    bool searchRunning = false;  // silences the fitting messages during an automatic search
+    // The candidate table and the ranked short list of the last automatic search.
+    struct SearchResults {
+        std::vector<Candidate> table;
+        Ranking ranking;
+    } search;
     bool menuTimerRunning = false;  // 时钟1, the style menu's auto-close timer
 
     // Field access with the shared text-to-number rule.

@@ -88,6 +88,17 @@ void assignCustomPaper(MainWindow& w) {
     w.setText("总拼数", w.text("拼后总拼数"));
 }
 
+void fitPaper(MainWindow& w, bool byPaper) {
+    if (byPaper) {
+        assignCustomPaper(w);
+    } else if (!w.text("拼后宽").empty() && !w.text("拼后长").empty()) {
+        if (w.checked("不使用卷筒纸"))
+            fitSheetPaper(w);
+        else
+            fitRoll(w);
+    }
+}
+
 void drawRollTicks(MainWindow& w, TickAxis axis) {
     drawRollTicks(w.areaCanvas, w.draw.drawScale, w.referenceData().rollWidths, axis,
                   w.checked("不使用卷筒纸"));

@@ -12,6 +12,9 @@ void fitSheetPaper(MainWindow& w);
 void fitRoll(MainWindow& w);
 // Imposition by paper: the custom paper takes the sheet as it is; nothing is tested.
 void assignCustomPaper(MainWindow& w);
+// The paper step of a layout: the custom paper by paper, otherwise the sheet or roll that holds
+// the imposed sheet, once its size is known.
+void fitPaper(MainWindow& w, bool byPaper);
 
 // The roll-width marks along one axis (x when the grain is changed), then the paper outline.
 void drawRollTicks(MainWindow& w, TickAxis axis);

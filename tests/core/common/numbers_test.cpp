@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -101,6 +102,24 @@ TEST(Parity, ReadsCountsAsReals) {
     EXPECT_TRUE(isOddCount(3));
     EXPECT_FALSE(isOddCount(4));
     EXPECT_TRUE(isOddCount(2.5));
+}
+
+}  // namespace
+}  // namespace tessavir
+
+namespace tessavir {
+namespace {
+
+// The shortcut for whole numbers must give what writing the text and reading it back gives.
+TEST(FieldValue, IsTheValueOfItsOwnText) {
+    const double values[] = {
+        0,         -0.0,    1,      555,  1e12 + 1, 9999999999999,        -12345, 16.1000001,
+        0.1f + 16, 1.0 / 3, 2.5e-9, 1e13, 1e13 + 1, 123456789012345678.0, 1e300,  -1e-300};
+    for (const double v : values) EXPECT_EQ(fieldValue(v), toNumber(formatNumber(v))) << v;
+    EXPECT_EQ(fieldValue(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(fieldValue(std::nan("")), 0);
+    EXPECT_EQ(floatFieldValue(78.3f), 78.3);
+    EXPECT_EQ(floatFieldValue(1234567.9f), 1234570);
 }
 
 }  // namespace

@@ -318,11 +318,17 @@ TEST_F(ImpositionControls, DimensionChangesClearTheResults) {
     EXPECT_EQ(text("卷筒长"), "630");
 }
 
-TEST_F(ImpositionControls, TrialButtonOutsideManualModeDrawsNothing) {
+TEST_F(ImpositionControls, TheButtonByPressSearchesAndAppliesTheBestLayout) {
     window.setTextSilently("建议机器印刷编辑框", "3");
     click("自动拼版和手工试拼");
-    EXPECT_EQ(text("建议机器印刷编辑框"), "");
-    EXPECT_FALSE(control("拼法1").checked);
+    EXPECT_FALSE(control("最终利用率列表框").items.empty());
+    EXPECT_EQ(control("最终利用率列表框").selected, 0);
+    EXPECT_EQ(text("纸张利用率"), control("最终利用率列表框").items[0]);
+    EXPECT_TRUE(control("自动拼版画板").visible);
+    EXPECT_TRUE(control("拼法画板").visible);
+    EXPECT_FALSE(control("拼版中画板").visible);
+    // The applied layout's own press fit, not the one before the search.
+    EXPECT_EQ(text("建议机器印刷编辑框"), "1");
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// The automatic search by press: a typical box, and small flats that fill the press with up to
+// a million layouts per pass. Measured as the user meets it (the button, with the layout
+// applied and drawn) and as search and ranking alone.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench_support.h"
+#include "core/fitting/candidate_ranking.h"
+#include "core/fitting/layout_search.h"
+#include "core/shell/auto_impose.h"
+#include "core/shell/search_fields.h"
+
+namespace {
+
+using namespace tessavir;
+using namespace tessavir::bench;
+
+enum Case { Typical, Heavy, Worst };
+enum Paper { Roll, Sheet };
+
+// Style 0 at its defaults on 对开机; or style 8 with a 10 × 10 (heavy) or 1 × 1 (worst) flat,
+// no gaps and no margins, on 全开机.
+struct SearchWindow {
+    ProgramDir dir;
+    QuietPlatform platform;
+    MainWindow w{platform, ProgramFiles{dir.path}};
+    SearchWindow(Case c, Paper paper) {
+        prepareProgramFiles(w.files, w.settings);
+        w.settings.write("印刷尺寸范围", "自动拼版", c == Typical ? "1" : "2");
+        w.initialise();
+        if (c == Typical) {
+            w.itemChosen("卷帘式菜单1", 0);
+        } else {
+            w.itemChosen("卷帘式菜单1", 8);
+            const char* side = c == Heavy ? "10" : "1";
+            paste(w, "展开长", side);
+            paste(w, "展开宽", side);
+            for (const char* name : {"横间距", "竖间距", "咬口", "修边"}) paste(w, name, "0");
+        }
+        if (paper == Sheet) clickControl(w, "不使用卷筒纸");
+    }
+};
+
+void label(benchmark::State& state, MainWindow& w, std::size_t candidates) {
+    state.counters["candidates"] = static_cast<double>(candidates);
+    state.SetLabel(w.text("横拼数") + " x " + w.text("竖拼数") + ", " + w.text("纸张利用率") + "%");
+}
+
+void BM_AutoImposeButton(benchmark::State& state) {
+    SearchWindow s(static_cast<Case>(state.range(0)), static_cast<Paper>(state.range(1)));
+    for (auto _ : state) {
+        clickControl(s.w, "自动拼版和手工试拼");
+        benchmark::DoNotOptimize(s.w.text("纸张利用率"));
+    }
+    label(state, s.w, s.w.search.table.size());
+}
+
+void BM_SearchAndRanking(benchmark::State& state) {
+    SearchWindow s(static_cast<Case>(state.range(0)), static_cast<Paper>(state.range(1)));
+    clickControl(s.w, "拼法1");  // the search's first method, as its first phase selects it
+    const ReferenceData data = s.w.referenceData();
+    const SearchState searchState = readSearchState(s.w, SearchMode::ByPress);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        std::vector<Candidate> table;
+        SearchTrail trail;
+        searchLayouts(searchState, data, table, trail);
+        found = table.size();
+        const Ranking r = rankCandidates(table, SearchStrategy::Smart, true, true, 1000);
+        benchmark::DoNotOptimize(r.finalList.size());
+    }
+    label(state, s.w, found);
+}
+
+}  // namespace
+
+BENCHMARK(BM_AutoImposeButton)
+    ->ArgsProduct({{Typical}, {Roll, Sheet}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_AutoImposeButton)
+    ->ArgsProduct({{Heavy, Worst}, {Roll, Sheet}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(BM_SearchAndRanking)
+    ->ArgsProduct({{Typical, Heavy, Worst}, {Roll, Sheet}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,193 @@
+#include "core/fitting/candidate_ranking.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "core/common/numbers.h"
+
+namespace tessavir {
+namespace {
+
+// What the ranking needs to know of one utilization value: the number its text reads as, and
+// the level it falls in. A search yields few distinct values however many rows it finds, so
+// they are worked out once per value, in a small open-addressing table keyed by the float.
+struct ValueInfo {
+    double text = 0;        // the number the utilization's text reads as
+    std::size_t level = 0;  // index of its level; beyond the kept levels when not kept
+};
+
+class ValueTable {
+  public:
+    ValueInfo& of(float utilization) {
+        const std::uint32_t key = std::bit_cast<std::uint32_t>(utilization);
+        if (2 * (size_ + 1) > slots_.size()) grow();
+        std::size_t i = slotOf(key);
+        if (!slots_[i].used) {
+            slots_[i] = {true, key, {floatFieldValue(utilization), 0}};
+            ++size_;
+        }
+        return slots_[i].info;
+    }
+    template <typename Visit>
+    void forEach(Visit visit) {
+        for (Slot& s : slots_)
+            if (s.used) visit(std::bit_cast<float>(s.key), s.info);
+    }
+
+  private:
+    struct Slot {
+        bool used = false;
+        std::uint32_t key = 0;
+        ValueInfo info;
+    };
+    std::size_t slotOf(std::uint32_t key) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = (key * 2654435761u) & mask;
+        while (slots_[i].used && slots_[i].key != key) i = (i + 1) & mask;
+        return i;
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        for (const Slot& s : old)
+            if (s.used) slots_[slotOf(s.key)] = s;
+    }
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
+
+bool isLoneSingleCopy(const Candidate& c, bool structureChangeAllowed) {
+    const int highestAlone = structureChangeAllowed ? 2 : 1;
+    return c.across == 1 && c.down == 1 && !c.twoPiece && static_cast<int>(c.method) > highestAlone;
+}
+
+// Which earlier rows a row repeats: the same method and counts with a utilization whose text
+// reads the same. Within the search's range of counts a flat table holds the first utilization
+// of each layout; a layout met again with another value, and counts outside the range, go to a
+// map.
+class SeenLayouts {
+  public:
+    SeenLayouts(bool dense, ValueTable& values) : values_(values) {
+        if (!dense) return;
+        first_ = std::make_unique_for_overwrite<float[]>(kCells);
+        occupied_.assign(kCells, false);
+    }
+    // True when the row was seen before; records it otherwise.
+    bool repeats(const Candidate& c) {
+        const double value = values_.of(c.utilization).text;
+        if (first_) {
+            const std::size_t at = cell(c);
+            if (!occupied_[at]) {
+                occupied_[at] = true;
+                first_[at] = c.utilization;
+                return false;
+            }
+            if (first_[at] == c.utilization || nearlyEqual(values_.of(first_[at]).text, value))
+                return true;
+        }
+        std::vector<double>& seen = others_[{static_cast<int>(c.method), c.across, c.down}];
+        for (const double v : seen)
+            if (nearlyEqual(v, value)) return true;
+        seen.push_back(value);
+        return false;
+    }
+
+  private:
+    static constexpr std::size_t kSide = kMaxSearchCount + 1;
+    static constexpr std::size_t kCells = 5 * kSide * kSide;
+    // Only called for rows inside the search's range (the table is dense then).
+    static std::size_t cell(const Candidate& c) {
+        const auto m = static_cast<std::size_t>(c.method);
+        return (m * kSide + static_cast<std::size_t>(c.across)) * kSide +
+               static_cast<std::size_t>(c.down);
+    }
+    ValueTable& values_;
+    std::unique_ptr<float[]> first_;
+    std::vector<bool> occupied_;
+    std::map<std::tuple<int, int, int>, std::vector<double>> others_;
+};
+
+}  // namespace
+
+Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, bool byPress,
+                       bool structureChangeAllowed, std::size_t keep) {
+    ValueTable values;
+
+    // Single copies of methods 3 and 4 (and 2 where the structure may not change) are not
+    // layouts of their own; then every row that repeats an earlier one.
+    bool dense = true;
+    for (const Candidate& c : table)
+        dense = dense && c.across >= 1 && c.across <= kMaxSearchCount && c.down >= 1 &&
+                c.down <= kMaxSearchCount;
+    SeenLayouts seen(dense && !table.empty(), values);
+    std::erase_if(table, [&](const Candidate& c) {
+        return isLoneSingleCopy(c, structureChangeAllowed) || seen.repeats(c);
+    });
+
+    // The distinct utilizations, best first, as the 32-bit floats their texts read as.
+    std::vector<float> levels;
+    values.forEach([&](float, const ValueInfo& v) { levels.push_back(toFloat(v.text)); });
+    std::sort(levels.begin(), levels.end(), std::greater<>());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+
+    const bool smart = byPress && strategy == SearchStrategy::Smart;
+    std::size_t count = levels.size();
+    if (smart) {
+        // The levels within 5 points of the best; at least 3 when there are more than 3.
+        std::size_t close = 0;
+        for (const float v : levels)
+            if (greaterOrEqual(static_cast<double>(v) + 5, levels[0])) ++close;
+        if (levels.size() > 3) count = std::max<std::size_t>(close, 3);
+    } else {
+        count = std::min<std::size_t>(3, levels.size());
+    }
+    // Each value's level: the first kept level whose text reads as the same number.
+    values.forEach([&](float, ValueInfo& v) {
+        v.level = count;
+        for (std::size_t i = 0; i < count && v.level == count; ++i)
+            if (nearlyEqual(v.text, floatFieldValue(levels[i]))) v.level = i;
+    });
+
+    // The short list: the rows of the kept levels, ordered as below.
+    struct Entry {
+        std::size_t level;
+        std::size_t position;
+        long long copies;
+    };
+    std::vector<Entry> entries;
+    for (std::size_t p = 0; p < table.size(); ++p) {
+        const std::size_t level = values.of(table[p].utilization).level;
+        if (level < count)
+            entries.push_back({level, p, static_cast<long long>(table[p].across) * table[p].down});
+    }
+
+    // Both orders are stable sorts by copies, descending: over the whole list (smart) or within
+    // each level (optimal). Only the first rows are ever shown or applied, so only they are
+    // put in order.
+    const auto before = [smart](const Entry& a, const Entry& b) {
+        if (!smart && a.level != b.level) return a.level < b.level;
+        if (a.copies != b.copies) return a.copies > b.copies;
+        if (a.level != b.level) return a.level < b.level;
+        return a.position < b.position;
+    };
+    const std::size_t ranked = std::min(keep, entries.size());
+    std::partial_sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(ranked),
+                      entries.end(), before);
+
+    Ranking out;
+    out.shortListSize = entries.size();
+    for (std::size_t i = 0; i < ranked; ++i) {
+        const Candidate& c = table[entries[i].position];
+        out.shortList.push_back({c.utilization, c.across, c.down, c.method});
+    }
+    const std::size_t finals = byPress ? kFinalEntriesByPress : 1;
+    for (std::size_t i = 0; i < std::min(finals, out.shortList.size()); ++i)
+        out.finalList.push_back(formatFloat(out.shortList[i].utilization));
+    return out;
+}
+
+}  // namespace tessavir

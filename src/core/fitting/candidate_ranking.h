@@ -1,0 +1,42 @@
+#pragma once
+// The ranking of the automatic search's candidates: useless and duplicate rows dropped, the best
+// utilization levels kept, ordered by the strategy, and the few best offered.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/fitting/layout_search.h"
+
+namespace tessavir {
+
+enum class SearchStrategy {
+    Smart,    // 智能省纸: more copies per sheet for a utilization within 5 points of the best
+    Optimal,  // 最优省纸: the highest utilization first
+};
+
+struct RankedRow {
+    float utilization = 0;
+    int across = 1;
+    int down = 1;
+    LayoutMethod method = LayoutMethod::One;
+};
+
+struct Ranking {
+    // The first rows of the ranked short list (all of it when it is shorter than asked for).
+    std::vector<RankedRow> shortList;
+    std::size_t shortListSize = 0;  // how many rows the whole short list holds
+    // The entries of the final list: the utilization texts of its first rows.
+    std::vector<std::string> finalList;
+};
+
+// Drops single copies of the layouts that cannot stand alone and rows that repeat an earlier
+// row, from `table` itself (the window keeps the table as it is left), then ranks what remains.
+// `keep` bounds how many ranked rows are returned.
+Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, bool byPress,
+                       bool structureChangeAllowed, std::size_t keep);
+
+// The final list holds 3 entries by press and 1 by paper.
+inline constexpr std::size_t kFinalEntriesByPress = 3;
+
+}  // namespace tessavir

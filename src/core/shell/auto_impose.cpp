@@ -1,0 +1,204 @@
+#include "core/shell/auto_impose.h"
+
+#include <string>
+#include <vector>
+
+#include "core/common/numbers.h"
+#include "core/fitting/candidate_ranking.h"
+#include "core/fitting/layout_search.h"
+#include "core/fitting/search_plan.h"
+#include "core/shell/box_view.h"
+#include "core/shell/layout_run.h"
+#include "core/shell/main_window.h"
+#include "core/shell/results.h"
+#include "core/shell/search_fields.h"
+
+namespace tessavir {
+namespace {
+
+constexpr const char* kMethodRadios[] = {"拼法1", "拼法2", "拼法3", "拼法4"};
+constexpr const char* kTableLists[] = {"两片接列表框", "拼法列表框", "横拼列表框", "竖拼列表框",
+                                       "利用率列表框"};
+constexpr const char* kShortLists[] = {"利用率列表框1", "横拼列表框1", "竖拼列表框1",
+                                       "拼法列表框1"};
+
+const char* radioOf(LayoutMethod m) {
+    return kMethodRadios[static_cast<int>(m) - 1];
+}
+
+void unselectMethods(MainWindow& w) {
+    for (const char* name : kMethodRadios) w.form.at(name).checked = false;
+}
+
+void clearList(MainWindow& w, const char* name) {
+    Control& list = w.form.at(name);
+    list.items.clear();
+    list.selected = -1;
+}
+
+// Both pieces of the box as one layout of 1 × 1: the counts are fixed while the joint is on.
+void setUpTwoPieces(MainWindow& w) {
+    w.form.at("两片接").checked = true;
+    w.setText("横拼数", "1");
+    w.setText("竖拼数", "1");
+    for (const char* name : {"横拼数", "横拼数加", "横拼数减", "竖拼数", "竖拼数加", "竖拼数减"})
+        w.form.at(name).enabled = false;
+    Control& same = w.form.at("两片内容一样");
+    same.enabled = true;
+    same.checked = false;
+}
+
+std::string methodText(LayoutMethod m) {
+    return std::to_string(static_cast<int>(m));
+}
+
+// The hidden lists show the first rows of the table and the short list.
+void mirrorLists(MainWindow& w) {
+    const std::vector<Candidate>& table = w.search.table;
+    for (size_t i = 0; i < table.size() && i < kMirroredSearchRows; ++i) {
+        const Candidate& c = table[i];
+        w.form.at("两片接列表框").items.push_back(c.twoPiece ? "1" : "0");
+        w.form.at("拼法列表框").items.push_back(methodText(c.method));
+        w.form.at("横拼列表框").items.push_back(std::to_string(c.across));
+        w.form.at("竖拼列表框").items.push_back(std::to_string(c.down));
+        w.form.at("利用率列表框").items.push_back(formatFloat(c.utilization));
+    }
+    const std::vector<RankedRow>& rows = w.search.ranking.shortList;
+    for (size_t i = 0; i < rows.size() && i < kMirroredSearchRows; ++i) {
+        w.form.at("利用率列表框1").items.push_back(formatFloat(rows[i].utilization));
+        w.form.at("横拼列表框1").items.push_back(std::to_string(rows[i].across));
+        w.form.at("竖拼列表框1").items.push_back(std::to_string(rows[i].down));
+        w.form.at("拼法列表框1").items.push_back(methodText(rows[i].method));
+    }
+    Control& finals = w.form.at("最终利用率列表框");
+    finals.items = w.search.ranking.finalList;
+    finals.selected = finals.items.empty() ? -1 : 0;
+}
+
+// What the evaluations leave in the working fields and on the paper button, as the window's own
+// steps would have left them.
+void leaveTrail(MainWindow& w, SearchMode mode, const SearchTrail& trail,
+                const ReferenceData& data) {
+    if (!trail.evaluated || mode != SearchMode::ByPress) return;
+    if (!w.checked("不使用卷筒纸")) {
+        w.setText("大于拼后面积的印刷机面积", std::to_string(data.rollWidths.size()));
+        return;
+    }
+    w.setText("编辑框3", trail.lastSlot ? std::to_string(trail.lastSlot) : "");
+    if (trail.lastCutSlot == 0) return;
+    const CutSize& cut = data.cuts.at(trail.lastCutSlot);
+    w.form.at("纸张尺寸").caption = cutLabelOfSlot(trail.lastCutSlot);
+    w.setText("大于拼后面积的印刷机面积",
+              formatNumber(wholeNumber(cut.length) * wholeNumber(cut.width)));
+}
+
+void runSearch(MainWindow& w, SearchMode mode) {
+    updateBoxView(w);
+    resetResults(w);
+    w.form.at("拼法画板").visible = false;
+    w.form.at("拼版中画板").visible = true;
+    w.platform().repaintOnce();
+    w.searchRunning = true;
+
+    for (const char* name : kTableLists) clearList(w, name);
+    for (const char* name : kShortLists) clearList(w, name);
+    clearList(w, "最终利用率列表框");
+    w.search = {};
+    unselectMethods(w);
+    w.form.at("两片接").checked = false;
+
+    // The settings the search reads are read once, for all its evaluations.
+    const ReferenceData data = w.referenceData();
+    const SearchPlan plan = searchPlanFor(w.style, mode, data);
+    std::vector<Candidate>& table = w.search.table;
+    SearchTrail trail;
+    const auto search = [&](LayoutMethod m) {
+        w.form.at(radioOf(m)).checked = true;
+        searchLayouts(readSearchState(w, mode), data, table, trail);
+    };
+    for (const LayoutMethod m : plan.firstPhase) {
+        search(m);
+        unselectMethods(w);
+    }
+    if (table.empty()) {
+        unselectMethods(w);
+        if (!plan.secondPhase.empty()) setUpTwoPieces(w);
+        for (const LayoutMethod m : plan.secondPhase) {
+            search(m);
+            unselectMethods(w);
+        }
+    }
+    if (table.empty()) {
+        unselectMethods(w);
+        w.form.at("版1").checked = false;
+        w.form.at("版2").checked = false;
+        if (plan.thirdPhase) {
+            setUpTwoPieces(w);
+            w.form.at("版1").checked = true;
+            search(LayoutMethod::One);
+        }
+    }
+    leaveTrail(w, mode, trail, data);
+
+    const bool byPress = mode == SearchMode::ByPress;
+    const SearchStrategy strategy =
+        w.checked("智能拼法") ? SearchStrategy::Smart : SearchStrategy::Optimal;
+    w.search.ranking =
+        rankCandidates(table, strategy, byPress, structureChangeAllowed(data), kMirroredSearchRows);
+    mirrorLists(w);
+    w.form.at("拼版中画板").visible = false;
+
+    if (!w.search.ranking.finalList.empty()) {
+        applyChosenLayout(w, 0);
+        Control& results = w.form.at("自动拼版画板");
+        results.visible = true;
+        const Geometry& panel = w.form.get("拼法画板").geometry;
+        results.geometry.top = panel.top + panel.height;
+        // Applying a method-1 layout has switched to fast pricing by now.
+        if (w.referenceData().pricing == PricingMode::Exact)
+            w.platform().showMessage("提示", "自动拼版完成！", MessageIcon::Information);
+    } else {
+        resetResults(w);
+        w.platform().showMessage("提示", "没有合适拼版方法，请重新选择印刷机或纸张选项！",
+                                 MessageIcon::Information);
+    }
+    w.form.touch();
+}
+
+}  // namespace
+
+void autoImpose(MainWindow& w) {
+    w.setText("大于拼后面积的印刷机面积", "");
+    w.setText("建议机器印刷编辑框", "");
+    if (w.checked("按印刷机")) {
+        runSearch(w, SearchMode::ByPress);
+    } else if (w.checked("按纸张")) {
+        runSearch(w, SearchMode::ByPaper);
+        // By paper only the applied layout remains on screen.
+        w.form.at("自动拼版画板").visible = false;
+        w.form.at("拼法画板").visible = false;
+    } else if (w.checked("手工")) {
+        layOutCheckedMethod(w);
+        w.form.at("自动拼版画板").visible = false;
+    }
+}
+
+void applyChosenLayout(MainWindow& w, int index) {
+    const std::vector<RankedRow>& rows = w.search.ranking.shortList;
+    if (index < 0 || static_cast<size_t>(index) >= rows.size()) return;
+    const RankedRow row = rows[static_cast<size_t>(index)];
+    unselectMethods(w);
+    w.setText("横拼数", std::to_string(row.across));
+    w.setText("竖拼数", std::to_string(row.down));
+    w.form.at(radioOf(row.method)).checked = true;
+    // The two-piece and plate state stays as the search left it: all rows of one search come
+    // from the same phase.
+    layOutCheckedMethod(w);
+}
+
+void strategyClicked(MainWindow& w) {
+    w.form.at("标签27").text = w.checked("省纸拼法") ? "最优省纸拼法" : "智能省纸拼法";
+    clearList(w, "最终利用率列表框");
+}
+
+}  // namespace tessavir
