@@ -86,7 +86,11 @@ double toNumber(std::string_view text) {
     size_t len = 1;
     char c = 0;
     const auto peek = [&] { c = i < text.size() ? asciiOf(text, i, len) : '\0'; };
-    for (peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; peek()) i += len;
+    peek();
+    while (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+        i += len;
+        peek();
+    }
     const bool negative = c == '-';
     if (c == '+' || c == '-') {
         i += len;
@@ -171,6 +175,8 @@ double roundHalfAway(double value, int decimals) {
     const double scale =
         decimals >= 0 && decimals <= 6 ? kScales[decimals] : std::pow(10.0, decimals);
     const double magnitude = std::fabs(value) * scale + 1e-12;
+    // Beyond 2^52 a double has no fraction left to round (and the scaled value may overflow).
+    if (!(magnitude < 4503599627370496.0)) return value;
     double whole = std::floor(magnitude);
     if (magnitude - whole >= 0.5) whole += 1.0;
     const double result = whole / scale;

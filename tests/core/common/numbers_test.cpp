@@ -98,6 +98,13 @@ TEST(RoundHalfAway, RoundsHalvesAwayFromZero) {
     EXPECT_DOUBLE_EQ(roundHalfAway(0.35, 1), 0.4);  // 0.35 is stored just below; the bias lifts it
 }
 
+// A value too large to have a fraction is its own rounding, even where scaling it would overflow.
+TEST(RoundHalfAway, LeavesValuesWithoutAFractionAlone) {
+    for (const double value : {1e306, -1e306, 4503599627370497.0, 1e300})
+        for (int decimals = 0; decimals <= 4; ++decimals)
+            EXPECT_EQ(roundHalfAway(value, decimals), value) << value << " " << decimals;
+}
+
 TEST(Parity, ReadsCountsAsReals) {
     EXPECT_TRUE(isOddCount(3));
     EXPECT_FALSE(isOddCount(4));
