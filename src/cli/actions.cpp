@@ -33,12 +33,14 @@ bool parseIndex(const std::string& text, int& out) {
     return true;
 }
 
-// A control counts as hidden or disabled when it or any container around it is.
+// A control counts as hidden or disabled when it or any container around it is; the controls
+// of a tab page behind another count as hidden, as on screen (the page's own tab does not).
 std::string checkUsable(WindowModel& window, const std::string& name) {
     const Control* c = window.form.find(name);
     if (!c) return "no control named " + name + " in " + window.form.title;
     for (const Control* p = c; p; p = p->parent.empty() ? nullptr : window.form.find(p->parent)) {
-        if (!p->visible) return "control " + name + " is hidden";
+        if (!p->visible || (p != c && p->kind == ControlKind::TabPage && !p->checked))
+            return "control " + name + " is hidden";
         if (!p->enabled) return "control " + name + " is disabled";
     }
     return {};

@@ -72,11 +72,11 @@ std::string controlJson(const Control& c) {
             break;
         case ControlKind::Button:
         case ControlKind::Group:
-        case ControlKind::TabPage:
             out += ", \"caption\": " + jsonString(c.caption);
             break;
         case ControlKind::CheckBox:
         case ControlKind::Radio:
+        case ControlKind::TabPage:  // checked: the page in front
             out += ", \"caption\": " + jsonString(c.caption) + ", \"checked\": ";
             out += c.checked ? "true" : "false";
             break;

@@ -11,22 +11,6 @@ namespace {
 
 constexpr int kArrowWidth = 14;
 
-// The character a key press types, or 0 for keys that only edit or move (Delete, arrows,
-// shortcuts), which the edit box handles itself.
-char32_t typedCharacter(const QKeyEvent* event) {
-    if (event->key() == Qt::Key_Backspace) return kBackspace;
-    const QList<uint> codePoints = event->text().toUcs4();
-    if (codePoints.size() != 1 || !QChar::isPrint(codePoints.front())) return 0;
-    if (event->modifiers() & Qt::ControlModifier) return 0;
-    return codePoints.front();
-}
-
-// A focus change caused by another window (a message box, a menu, the desktop) is no change
-// of the field in the window's own terms.
-bool windowLevelReason(Qt::FocusReason reason) {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -88,7 +72,7 @@ void FieldEdit::keyReleaseEvent(QKeyEvent* event) {
 
 void FieldEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (windowLevelReason(event->reason())) return;
+    if (windowLevelFocusReason(event->reason())) return;
     emit focusGained();
     selectAll();
     // A mouse click that brought the focus would place the caret after this: select again
@@ -100,7 +84,7 @@ void FieldEdit::focusInEvent(QFocusEvent* event) {
 
 void FieldEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (!windowLevelReason(event->reason())) emit focusLost();
+    if (!windowLevelFocusReason(event->reason())) emit focusLost();
 }
 
 void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -109,13 +93,9 @@ void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     // Composed text passes the same filter, character by character.
-    QString accepted;
-    for (const uint cp : event->commitString().toUcs4()) {
-        const char32_t ch = cp;
-        if (keyFilter(ch) == KeyVerdict::Accept) accepted += QString::fromUcs4(&ch, 1);
-    }
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    filtered.setCommitString(acceptedCommit(event, keyFilter), event->replacementStart(),
+                             event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/form/window_model.h"
+#include "gui/typed_key.h"
 
 class QToolButton;
 
@@ -18,7 +19,7 @@ class FieldEdit : public QLineEdit {
     explicit FieldEdit(QWidget* parent = nullptr);
 
     // Decides each typed character (and Backspace); unset, everything is accepted.
-    std::function<KeyVerdict(char32_t)> keyFilter;
+    KeyFilter keyFilter;
 
     // Two small arrow buttons inside the right edge that step the value up and down.
     void setSpinner(bool on);

@@ -26,6 +26,8 @@ struct FormViewOptions {
     // Canvases the view supplies itself for canvas controls the model does not draw on
     // (decoration such as the about window's picture).
     std::map<std::string, const Canvas*> pictures;
+    // Panels that stand out from what lies under them: framed, on the window's background.
+    std::vector<std::string> framedPanels;
 };
 
 class FormView : public QWidget {
@@ -46,6 +48,8 @@ class FormView : public QWidget {
     // Copies every record to its widget (cheap when nothing changed) and repaints changed
     // canvases; emits synced().
     void sync();
+    // Gives the focus to the form's initial edit box, else to the first that takes typing.
+    void focusInitialField();
 
   signals:
     void synced();
@@ -74,6 +78,8 @@ class FormView : public QWidget {
     QWidget* containerOf(const std::string& parentName);
     QTabWidget* tabsFor(const std::string& parentName, QWidget* container, const Control& page);
     void connectEvents(Binding& binding);
+    template <typename Field>
+    void connectTypedField(Field* field, const std::string& name);
     void watchMouse(QWidget* widget, const std::string& name);
     // True (once) when the click of `name` is the second half of a double-click.
     bool takeSuppressedClick(const std::string& name);

@@ -65,6 +65,7 @@ void applyText(QWidget* w, ControlKind kind, const Control& c) {
             } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
                 const QString text = plainText(c.text);
                 if (area->toPlainText() != text) area->setPlainText(text);
+                area->setReadOnly(c.readOnly);
             }
             break;
         case ControlKind::Label: {
@@ -108,6 +109,7 @@ void FormView::apply(Binding& b, const Control& c) {
         if (first || was.caption != c.caption) b.tabs->setTabText(index, toQt(c.caption));
         if (first || was.visible != c.visible) b.tabs->setTabVisible(index, c.visible);
         if (first || was.enabled != c.enabled) b.tabs->setTabEnabled(index, c.enabled);
+        if (c.checked && b.tabs->currentIndex() != index) b.tabs->setCurrentIndex(index);
     } else if (!b.canvas) {
         if (first || !sameGeometry(was.geometry, c.geometry)) w->setGeometry(rectOf(c.geometry));
         if (first || was.visible != c.visible) w->setVisible(c.visible);

@@ -12,6 +12,7 @@
 
 #include "gui/canvas_widget.h"
 #include "gui/field_edit.h"
+#include "gui/field_text_area.h"
 #include "gui/form_view.h"
 #include "gui/option_buttons.h"
 #include "gui/qt_text.h"
@@ -22,7 +23,8 @@ namespace {
 
 // A read-only text taller than one line is a description, shown as a wrapping text area.
 bool isTextArea(const Control& c) {
-    return c.readOnly && (c.geometry.height > 30 || c.text.find('\n') != std::string::npos);
+    return c.readOnly &&
+           (c.multiLine || c.geometry.height > 30 || c.text.find('\n') != std::string::npos);
 }
 
 }  // namespace
@@ -84,6 +86,7 @@ void FormView::build(const Control& control) {
 QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& binding) {
     switch (c.kind) {
         case ControlKind::Edit: {
+            if (c.multiLine && !c.readOnly) return new FieldTextArea(container);
             if (isTextArea(c)) {
                 auto* area = new QPlainTextEdit(container);
                 area->setReadOnly(true);
@@ -123,7 +126,14 @@ QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& b
             return new QGroupBox(container);
         case ControlKind::Panel: {
             auto* panel = new QFrame(container);
-            panel->setFrameShape(QFrame::NoFrame);
+            const auto& framed = options_.framedPanels;
+            if (std::find(framed.begin(), framed.end(), c.name) != framed.end()) {
+                panel->setFrameShape(QFrame::StyledPanel);
+                panel->setFrameShadow(QFrame::Raised);
+                panel->setAutoFillBackground(true);
+            } else {
+                panel->setFrameShape(QFrame::NoFrame);
+            }
             return panel;
         }
         case ControlKind::TabPage: {
@@ -154,6 +164,22 @@ void FormView::watchMouse(QWidget* widget, const std::string& name) {
     widget->installEventFilter(this);
 }
 
+// The events every edit box that types through the model's filter reports.
+template <typename Field>
+void FormView::connectTypedField(Field* field, const std::string& name) {
+    field->keyFilter = [this, name](char32_t ch) {
+        const KeyVerdict verdict = model_.filterKey(name, ch);
+        sync();
+        return verdict;
+    };
+    connect(field, &Field::focusGained, this,
+            [this, name] { forward([&] { model_.focusIn(name); }); });
+    connect(field, &Field::focusLost, this,
+            [this, name] { forward([&] { model_.focusOut(name); }); });
+    connect(field, &Field::keyReleased, this,
+            [this, name] { forward([&] { model_.keyReleased(name); }); });
+}
+
 void FormView::connectEvents(Binding& b) {
     const std::string name = b.name;
     auto click = [this, name] { forward([&] { clickControl(model_, name); }); };
@@ -173,26 +199,26 @@ void FormView::connectEvents(Binding& b) {
             if (b.kind == ControlKind::Radio) watchMouse(b.widget, name);
             break;
         case ControlKind::Edit: {
+            if (auto* area = qobject_cast<FieldTextArea*>(b.widget)) {
+                watchMouse(area->viewport(), name);
+                connectTypedField(area, name);
+                // The view writes the text with the area's signals blocked: a change reported
+                // here is the user's.
+                connect(area, &QPlainTextEdit::textChanged, this, [this, name, area] {
+                    forward([&] { model_.setText(name, fromQt(area->toPlainText())); });
+                });
+                break;
+            }
             if (auto* area = qobject_cast<QPlainTextEdit*>(b.widget)) {
                 watchMouse(area->viewport(), name);
                 break;
             }
             auto* edit = static_cast<FieldEdit*>(b.widget);
             watchMouse(edit, name);
-            edit->keyFilter = [this, name](char32_t ch) {
-                const KeyVerdict verdict = model_.filterKey(name, ch);
-                sync();
-                return verdict;
-            };
+            connectTypedField(edit, name);
             connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
                 forward([&] { model_.setText(name, fromQt(text)); });
             });
-            connect(edit, &FieldEdit::focusGained, this,
-                    [this, name] { forward([&] { model_.focusIn(name); }); });
-            connect(edit, &FieldEdit::focusLost, this,
-                    [this, name] { forward([&] { model_.focusOut(name); }); });
-            connect(edit, &FieldEdit::keyReleased, this,
-                    [this, name] { forward([&] { model_.keyReleased(name); }); });
             connect(edit, &FieldEdit::spun, this,
                     [this, name](int delta) { forward([&] { model_.spin(name, delta); }); });
             break;
@@ -224,6 +250,18 @@ void FormView::connectEvents(Binding& b) {
             break;
         case ControlKind::TabPage:
             break;
+    }
+}
+
+void FormView::focusInitialField() {
+    const Form& form = model_.form;
+    for (const Control& c : form.controls()) {
+        if (c.kind != ControlKind::Edit || c.readOnly) continue;
+        if (!form.initialFocus.empty() && c.name != form.initialFocus) continue;
+        QWidget* w = widgetOf(c.name);
+        if (!w || !w->isEnabled() || !w->isVisibleTo(window())) continue;
+        w->setFocus(Qt::OtherFocusReason);
+        return;
     }
 }
 

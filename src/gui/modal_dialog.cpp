@@ -1,6 +1,7 @@
 #include "gui/modal_dialog.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "gui/qt_text.h"
 
@@ -20,6 +21,14 @@ ModalDialog::ModalDialog(WindowModel& model, ViewRegistry& registry, FormViewOpt
 
 void ModalDialog::followModel() {
     if (model_.closed && isVisible()) done(QDialog::Accepted);
+}
+
+void ModalDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (focusPlaced_) return;
+    focusPlaced_ = true;
+    // Once the dialog is up, so that the field hears of its focus as from the user.
+    QTimer::singleShot(0, this, [this] { view_->focusInitialField(); });
 }
 
 void ModalDialog::closeEvent(QCloseEvent* event) {

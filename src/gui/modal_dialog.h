@@ -17,6 +17,7 @@ class ModalDialog : public QDialog {
     FormView* view() const { return view_; }
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Escape closes the window as its title-bar button would.
     void reject() override;
@@ -26,6 +27,7 @@ class ModalDialog : public QDialog {
 
     WindowModel& model_;
     FormView* view_;
+    bool focusPlaced_ = false;
 };
 
 }  // namespace tessavir::gui

@@ -6,7 +6,13 @@
 
 #include "core/box/box_style.h"
 #include "core/imposition/method_choices.h"
+#include "core/refdata/custom_paper_window.h"
+#include "core/refdata/paper_size_window.h"
+#include "core/refdata/press_range_window.h"
+#include "core/refdata/roll_width_window.h"
 #include "core/shell/about_window.h"
+#include "core/shell/job_paper.h"
+#include "core/tools/tools_window.h"
 #include "gui/main_window_view.h"
 #include "gui/modal_dialog.h"
 #include "gui/view_options.h"
@@ -80,6 +86,83 @@ bool saveImpositionScreenshots(MainWindowView& window, const QString& dir) {
     return ok;
 }
 
+bool grabDialog(WindowModel& model, ViewRegistry& registry, QWidget* owner, const QString& path);
+
+// The automatic search by press: the busy panel as it shows while a search runs, the result
+// list under the method panel, and another entry chosen.
+bool saveSearchScreenshots(MainWindowView& window, const QString& dir) {
+    MainWindow& model = window.model();
+    FormView& view = *window.view();
+    bool ok = true;
+    auto shot = [&](const QString& name) { ok = grabInto(window, dir + "/" + name) && ok; };
+    view.forward([&] {
+        clickControl(model, "按印刷机");
+        model.itemChosen("卷帘式菜单1", 0);
+        paste(model, "长", "100");
+        paste(model, "宽", "60");
+        paste(model, "高", "150");
+        model.form.at("拼版中画板").visible = true;
+    });
+    shot("search_busy.png");
+    view.forward([&] {
+        model.form.at("拼版中画板").visible = false;
+        clickControl(model, "自动拼版和手工试拼");
+    });
+    shot("search_result.png");
+    view.forward([&] { model.itemChosen("最终利用率列表框", 1); });
+    shot("search_second_entry.png");
+    view.forward([&] {
+        clickControl(model, "按纸张");
+        clickControl(model, "自动拼版和手工试拼");
+    });
+    shot("search_by_paper.png");
+    return ok;
+}
+
+// The paper cost of the job the main window shows.
+bool savePaperCostScreenshot(MainWindowView& window, ViewRegistry& registry, const QString& dir) {
+    MainWindow& model = window.model();
+    ToolsWindow tools(model.platform(), model.settings, jobPaperOf(model));
+    clickControl(tools, "用纸成本");
+    return grabDialog(tools, registry, &window, dir + "/window_tools_paper_cost.png");
+}
+
+// A modal window of the main window as it opens, shown without waiting for it to close.
+bool grabDialog(WindowModel& model, ViewRegistry& registry, QWidget* owner, const QString& path) {
+    ModalDialog dialog(model, registry, viewOptionsFor(model), owner);
+    dialog.show();
+    const bool ok = grabInto(dialog, path);
+    dialog.hide();
+    return ok;
+}
+
+// The reference-data windows and every page of the price tools.
+bool saveDialogScreenshots(MainWindowView& window, ViewRegistry& registry, const QString& dir) {
+    MainWindow& model = window.model();
+    Platform& platform = model.platform();
+    bool ok = true;
+    auto shot = [&](WindowModel& dialog, const char* name) {
+        ok = grabDialog(dialog, registry, &window, dir + "/" + name) && ok;
+    };
+    PaperSizeWindow papers(platform, model.settings);
+    shot(papers, "window_paper_size.png");
+    PressRangeWindow presses(platform, model.settings, model.files.pressListPath());
+    shot(presses, "window_press_range.png");
+    RollWidthWindow rolls(platform, model.settings);
+    shot(rolls, "window_roll_width.png");
+    CustomPaperWindow custom(platform, model.settings);
+    shot(custom, "window_custom_paper.png");
+    const char* pages[][2] = {{"汇率换算", "window_tools_rate.png"},
+                              {"单价转换", "window_tools_unit_price.png"},
+                              {"吨价令价转换", "window_tools_paper_price.png"}};
+    for (const auto& [page, file] : pages) {
+        ToolsWindow tools(platform, model.settings);
+        clickControl(tools, page);
+        shot(tools, file);
+    }
+    return ok;
+}
+
 }  // namespace
 
 bool saveScreenshots(MainWindowView& window, ViewRegistry& registry, const QString& dir) {
@@ -98,10 +181,10 @@ bool saveScreenshots(MainWindowView& window, ViewRegistry& registry, const QStri
     }
 
     AboutWindow about(model.platform());
-    ModalDialog dialog(about, registry, viewOptionsFor(about), &window);
-    dialog.show();
-    ok = grabInto(dialog, dir + "/about.png") && ok;
-    dialog.hide();
+    ok = grabDialog(about, registry, &window, dir + "/about.png") && ok;
+    ok = saveDialogScreenshots(window, registry, dir) && ok;
+    ok = saveSearchScreenshots(window, dir) && ok;
+    ok = savePaperCostScreenshot(window, registry, dir) && ok;
     return saveImpositionScreenshots(window, dir) && ok;
 }
 

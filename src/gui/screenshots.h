@@ -1,6 +1,7 @@
 #pragma once
 // Grabs of the main window in its start-up state, with the style menu open, for every style,
-// and of the about window: for looking at the program without a screen.
+// of the about window, the reference-data windows and the price tools: for looking at the
+// program without a screen.
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // Manual imposition through the driver, end to end: the trial button, sheet paper, the
 // steppers' limits, what mode by press does with a change, work-and-turn for cards, refusals of
-// hidden controls, the placeholder windows, and absurd counts.
+// hidden controls, the windows the paper button opens, and absurd counts.
 
 #include <gtest/gtest.h>
 

@@ -22,30 +22,12 @@
 #include "gui/field_edit.h"
 #include "gui/qt_platform.h"
 #include "gui/style_menu_widget.h"
+#include "shown_main_window.h"
 
 namespace tessavir::gui {
 namespace {
 
-struct MainWindowViewTest : ::testing::Test {
-    QTemporaryDir dir;
-    QtPlatform platform;
-    std::unique_ptr<MainWindow> model;
-    std::unique_ptr<MainWindowView> window;
-
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        const ProgramFiles files{dir.path().toStdString() + "/"};
-        prepareProgramFiles(files);
-        model = std::make_unique<MainWindow>(platform, files);
-        model->initialise();
-        window = std::make_unique<MainWindowView>(*model, platform.views());
-        window->placeOnScreen();
-        window->show();
-        window->activateWindow();  // focus needs an active window, with or without a desktop
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override { window.reset(); }
-
+struct MainWindowViewTest : ShownMainWindow {
     template <typename W>
     W* widget(const char* name) {
         auto* w = qobject_cast<W*>(window->view()->widgetOf(name));

@@ -23,7 +23,7 @@ enum class ControlKind {
     ComboBox,  // items, selected, text
     Group,     // group box: caption
     Panel,     // container without a caption
-    TabPage,   // caption
+    TabPage,   // caption; checked while the page is in front of its tab control (the parent)
     Menu,      // the style menu: caption (its group title), items, selected
     Canvas,    // drawing area; what is drawn lives in a Canvas of the window
 };
@@ -43,7 +43,8 @@ struct Control {
     bool enabled = true;
     bool visible = true;
     bool readOnly = false;
-    bool spinner = false;  // edit boxes: arrows beside the field that step its value
+    bool spinner = false;    // edit boxes: arrows beside the field that step its value
+    bool multiLine = false;  // edit boxes: several lines of text, wrapped
     std::vector<std::string> items;
     int selected = -1;
     std::string tooltip;
@@ -59,6 +60,9 @@ class Form {
     std::string title;  // its caption
     int width = 0, height = 0;
     int left = 0, top = 0;
+    // The edit box that has the focus when the window opens; empty: the first one that takes
+    // typing.
+    std::string initialFocus;
 
     Control& add(Control control);
     Control* find(std::string_view name);

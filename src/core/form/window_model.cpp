@@ -42,10 +42,11 @@ void clickControl(WindowModel& window, const std::string& name) {
     Control& c = window.form.at(name);
     if (c.kind == ControlKind::CheckBox) {
         c.checked = !c.checked;
-    } else if (c.kind == ControlKind::Radio) {
+    } else if (c.kind == ControlKind::Radio || c.kind == ControlKind::TabPage) {
         const std::string parent = c.parent;
+        const ControlKind kind = c.kind;
         for (const Control& other : window.form.controls())
-            if (other.kind == ControlKind::Radio && other.parent == parent && other.name != name)
+            if (other.kind == kind && other.parent == parent && other.name != name)
                 window.form.at(other.name).checked = false;
         window.form.at(name).checked = true;
     }

@@ -76,7 +76,8 @@ class WindowModel {
 void typeKey(WindowModel& window, const std::string& name, char32_t ch);
 
 // A mouse click as the toolkit applies it before the window's handler runs: a check box toggles,
-// a radio button is selected and the other radio buttons of its container are cleared.
+// a radio button is selected and the other radio buttons of its container are cleared, a tab page
+// comes to the front of its tab control.
 void clickControl(WindowModel& window, const std::string& name);
 
 }  // namespace tessavir

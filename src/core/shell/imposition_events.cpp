@@ -9,8 +9,8 @@
 #include "core/shell/box_view.h"
 #include "core/shell/layout_run.h"
 #include "core/shell/main_window.h"
-#include "core/shell/placeholder_window.h"
 #include "core/shell/plate_preview.h"
+#include "core/shell/reference_windows.h"
 #include "core/shell/results.h"
 #include "core/shell/utilization_step.h"
 
@@ -249,25 +249,14 @@ void byPaperClicked(MainWindow& w) {
     w.form.at("标签27").text = "最优省纸拼法";
 }
 
-// The custom paper window stands centred, below the middle of the screen.
-void openCustomPaperWindow(MainWindow& w, int belowMiddle) {
-    const ScreenSize screen = w.platform().screenSize();
-    runPlaceholderWindow(w.platform(), "CustomPaperWindow", "自定义拼版纸张",
-                         (screen.width - 380) / 2, (screen.height - 80) / 2 + belowMiddle);
-}
-
-void openPressRangeWindow(MainWindow& w) {
-    runPlaceholderWindow(w.platform(), "PressRangeWindow", "印刷机印刷范围");
-}
-
 void paperSizeClicked(MainWindow& w) {
     const std::string caption = w.form.at("纸张尺寸").caption;
     if (caption == "自定义")
         openCustomPaperWindow(w, 155);
     else if (caption == "卷筒纸")
-        runPlaceholderWindow(w.platform(), "RollWidthWindow", "卷筒纸宽度");
+        openRollWidthWindow(w);
     else
-        runPlaceholderWindow(w.platform(), "PaperSizeWindow", "纸张开度");
+        openPaperSizeWindow(w);
     w.setText("总拼数", "");
     w.setText("纸张利用率", "");
 }
@@ -341,7 +330,7 @@ bool impositionClicked(MainWindow& w, const std::string& name) {
     } else if (name == "两版预览") {
         openPlatePreview(w);
     } else if (name == "辅助工具") {
-        runPlaceholderWindow(w.platform(), "ToolsWindow", "辅助工具");
+        openToolsWindow(w);
     } else if (name == "自动拼版和手工试拼") {
         autoImpose(w);
     } else if (name == "拼法1" || name == "版1" || name == "版2") {

@@ -1,0 +1,35 @@
+#pragma once
+// CustomPaperWindow ("自定义拼版纸张"): the sheet size of imposition by paper. Confirming stores
+// it long side first; the opener then shows it in the main window's paper fields.
+
+#include <string>
+
+#include "core/form/window_model.h"
+#include "core/store/cut_table.h"
+
+namespace tessavir {
+
+class SettingsStore;
+
+inline constexpr int kCustomPaperWindowWidth = 380;
+inline constexpr int kCustomPaperWindowHeight = 80;
+
+class CustomPaperWindow : public WindowModel {
+  public:
+    CustomPaperWindow(Platform& platform, SettingsStore& settings);
+
+    void clicked(const std::string& name) override;
+    void focusOut(const std::string& name) override;
+    KeyVerdict filterKey(const std::string& name, char32_t ch) override;
+
+    // A cut size chosen in the paper size window, shown as the custom paper (not yet stored).
+    void receiveCut(const CutSize& cut);
+
+    // Set when the window closed by "确认，关闭", after the size was stored.
+    bool confirmed = false;
+
+  private:
+    SettingsStore& settings_;
+};
+
+}  // namespace tessavir

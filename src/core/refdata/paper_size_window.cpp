@@ -1,0 +1,181 @@
+#include "core/refdata/paper_size_window.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/form/control_builders.h"
+#include "core/form/field_rules.h"
+#include "core/refdata/custom_paper_window.h"
+#include "core/store/settings_store.h"
+
+namespace tessavir {
+namespace {
+
+struct SeriesOption {
+    const char* radio;
+    const char* caption;
+    const char* nameBox;  // the display name of a user series; null for the fixed ones
+    const char* nameKey;
+};
+constexpr std::array<SeriesOption, kSeriesCount> kSeries = {{
+    {"正度", "正度", nullptr, nullptr},
+    {"大度", "大度", nullptr, nullptr},
+    {"自定义1", "特规1", "编辑框5", "自定义1"},
+    {"自定义2", "特规2", "编辑框6", "自定义2"},
+    {"自定义3", "特规3", "编辑框7", "自定义3"},
+}};
+constexpr const char* kSeriesNameSection = "印刷纸张";
+constexpr const char* kDivisionNames[] = {"全开", "对开", "三开", "四开", "五开", "六开", "八开"};
+
+// The grid: a division caption, then three length × width pairs per row.
+constexpr int kGridLeft = 8, kPairsLeft = 40, kPairPitch = 110, kEditWidth = 46, kCrossWidth = 12;
+constexpr int kGridTop = 52, kRowPitch = 25, kEditHeight = 21;
+
+void addControls(Form& f) {
+    // The user series show their names in boxes laid over their captions.
+    f.add(makeControl("纸张系列框", ControlKind::Panel, "", {8, 6, 364, 24}));
+    const int radioLeft[kSeriesCount] = {0, 62, 124, 204, 284};
+    for (size_t s = 0; s < kSeries.size(); ++s) {
+        addCaptioned(f, kSeries[s].radio, ControlKind::Radio, "纸张系列框",
+                     {radioLeft[s], 2, 60, 20}, kSeries[s].caption, s == 0);
+        if (kSeries[s].nameBox)
+            addEdit(f, kSeries[s].nameBox, "", {8 + radioLeft[s] + 18, 7, 60, 21});
+    }
+
+    for (int method = 1; method <= 3; ++method)
+        addLabel(f, "开法" + std::to_string(method) + "标签", "",
+                 {kPairsLeft + (method - 1) * kPairPitch + 22, 34, 64, 16},
+                 "开法" + std::to_string(method) + "尺寸");
+    for (int division = 0; division < 7; ++division) {
+        const int top = kGridTop + division * kRowPitch;
+        const std::string caption = kDivisionNames[division];
+        addLabel(f, caption + "标签", "", {kGridLeft, top + 3, 30, 16}, caption);
+        const int methods = division == 0 ? 1 : 3;
+        for (int method = 1; method <= methods; ++method) {
+            const int position = cutPosition(static_cast<CutDivision>(division), method);
+            const int left = kPairsLeft + (method - 1) * kPairPitch;
+            addEdit(f, cutLengthField(position), "", {left, top, kEditWidth, kEditHeight});
+            addLabel(f, caption + "乘号" + std::to_string(method), "",
+                     {left + kEditWidth + 3, top + 3, kCrossWidth - 3, 16}, "x");
+            addEdit(f, cutWidthField(position), "",
+                    {left + kEditWidth + kCrossWidth, top, kEditWidth, kEditHeight});
+        }
+    }
+    addLabel(f, "单位标签", "", {kPairsLeft + kPairPitch + 22, kGridTop + 3, 64, 16}, "单位：mm");
+
+    addLabel(f, "成品尺寸说明", "", {kGridLeft, 232, 364, 16},
+             "除全开外的其它开度尺寸请填写裁切后的成品尺寸。");
+    addLabel(f, "返回说明", "", {kGridLeft, 262, 266, 34},
+             "按下并保持Ctrl键,\n点击开度尺寸数值可自动返回到自定义纸张窗口。");
+    addButton(f, "自动开度计算", "", {278, 254, 94, 24}, "自动开度计算");
+    addButton(f, "正大度确定", "", {278, 282, 94, 24}, "确认，关闭");
+}
+
+bool exactlyCtrl(const KeyState& keys) {
+    return keys.ctrl && !keys.shift && !keys.alt;
+}
+
+}  // namespace
+
+std::string cutLengthField(int position) {
+    return "编辑框" + std::to_string(position == 0 ? 1 : 10 + 2 * position);
+}
+
+std::string cutWidthField(int position) {
+    return "编辑框" + std::to_string(position == 0 ? 2 : 11 + 2 * position);
+}
+
+std::optional<int> cutFieldPosition(const std::string& name) {
+    for (int position = 0; position < kPositionsPerSeries; ++position)
+        if (name == cutLengthField(position) || name == cutWidthField(position)) return position;
+    return std::nullopt;
+}
+
+PaperSizeWindow::PaperSizeWindow(Platform& platform, SettingsStore& settings,
+                                 CustomPaperWindow* customPaper)
+    : WindowModel(platform), settings_(settings), customPaper_(customPaper) {
+    form.name = "PaperSizeWindow";
+    form.title = "纸张开度";
+    form.width = 380;
+    form.height = 313;
+    // The sizes of the series on show, not the series names, are what the window is opened for.
+    form.initialFocus = cutLengthField(0);
+    addControls(form);
+    loadSeries();
+    for (const SeriesOption& s : kSeries)
+        if (s.nameBox) setText(s.nameBox, settings_.read(kSeriesNameSection, s.nameKey));
+}
+
+std::optional<PaperSeries> PaperSizeWindow::selectedSeries() const {
+    for (size_t s = 0; s < kSeries.size(); ++s)
+        if (form.get(kSeries[s].radio).checked) return static_cast<PaperSeries>(s);
+    return std::nullopt;
+}
+
+SeriesSizes PaperSizeWindow::shownSizes() const {
+    SeriesSizes sizes;
+    for (int position = 0; position < kPositionsPerSeries; ++position)
+        sizes[static_cast<size_t>(position)] = {form.get(cutLengthField(position)).text,
+                                                form.get(cutWidthField(position)).text};
+    return sizes;
+}
+
+void PaperSizeWindow::showSizes(const SeriesSizes& sizes) {
+    for (int position = 0; position < kPositionsPerSeries; ++position) {
+        const CutSize& size = sizes[static_cast<size_t>(position)];
+        setText(cutLengthField(position), size.length);
+        setText(cutWidthField(position), size.width);
+    }
+}
+
+void PaperSizeWindow::loadSeries() {
+    shownSeries_ = selectedSeries();
+    if (shownSeries_) showSizes(loadSeriesSizes(settings_, *shownSeries_));
+}
+
+void PaperSizeWindow::saveSeries() {
+    if (shownSeries_) showSizes(saveSeriesSizes(settings_, *shownSeries_, shownSizes()));
+}
+
+void PaperSizeWindow::copyToCustomPaper(int position) {
+    customPaper_->receiveCut(
+        {form.get(cutLengthField(position)).text, form.get(cutWidthField(position)).text});
+    closed = true;
+}
+
+void PaperSizeWindow::clicked(const std::string& name) {
+    for (const SeriesOption& s : kSeries) {
+        if (name != s.radio) continue;
+        // The sizes on show belong to the series selected before this click.
+        saveSeries();
+        loadSeries();
+        return;
+    }
+    if (name == "自动开度计算") {
+        SeriesSizes sizes = shownSizes();
+        computeCutSizes(sizes);
+        showSizes(sizes);
+    } else if (name == "正大度确定") {
+        saveSeries();
+        std::vector<std::pair<std::string, std::string>> names;
+        for (const SeriesOption& s : kSeries)
+            if (s.nameBox) names.emplace_back(s.nameKey, form.get(s.nameBox).text);
+        settings_.writeAll(kSeriesNameSection, names);
+        closed = true;
+    } else if (const auto position = cutFieldPosition(name)) {
+        if (customPaper_ && !customPaper_->closed && exactlyCtrl(platform_.keyState()))
+            copyToCustomPaper(*position);
+    }
+}
+
+void PaperSizeWindow::focusOut(const std::string& name) {
+    if (cutFieldPosition(name)) setText(name, numberTextKeepingEmpty(form.get(name).text));
+}
+
+KeyVerdict PaperSizeWindow::filterKey(const std::string& name, char32_t ch) {
+    return cutFieldPosition(name) ? digitKey(ch) : KeyVerdict::Accept;
+}
+
+}  // namespace tessavir

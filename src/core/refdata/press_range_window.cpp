@@ -1,0 +1,257 @@
+#include "core/refdata/press_range_window.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "core/common/numbers.h"
+#include "core/form/control_builders.h"
+#include "core/form/field_rules.h"
+#include "core/refdata/press_list_file.h"
+#include "core/store/press_ranges.h"
+#include "core/store/settings_store.h"
+
+namespace tessavir {
+namespace {
+
+struct PressRow {
+    PressClass press;
+    const char* caption;    // the fixed classes' caption
+    const char* nameField;  // the custom classes' name field
+    const char* defaultName;
+    std::array<const char*, 4> sizes;  // max length, max width, min length, min width
+    const char* showBox;
+    const char* autoOption;
+};
+constexpr std::array<PressRow, kPressClassCount> kRows = {{
+    {PressClass::Quarter,
+     "四开机",
+     nullptr,
+     nullptr,
+     {"编辑框48", "编辑框49", "编辑框50", "编辑框51"},
+     "四开机选择框",
+     "四开自动拼版"},
+    {PressClass::Half,
+     "对开机",
+     nullptr,
+     nullptr,
+     {"编辑框55", "编辑框54", "编辑框53", "编辑框52"},
+     "对开机选择框",
+     "对开自动拼版"},
+    {PressClass::Full,
+     "全开机",
+     nullptr,
+     nullptr,
+     {"编辑框56", "编辑框57", "编辑框58", "编辑框59"},
+     "全开机选择框",
+     "全开自动拼版"},
+    {PressClass::CustomA,
+     nullptr,
+     "编辑框68",
+     "自定A机",
+     {"编辑框63", "编辑框62", "编辑框61", "编辑框60"},
+     "自定1选择框",
+     "自定1自动拼版"},
+    {PressClass::CustomB,
+     nullptr,
+     "编辑框69",
+     "自定B机",
+     {"编辑框64", "编辑框65", "编辑框66", "编辑框67"},
+     "自定2选择框",
+     "自定2自动拼版"},
+}};
+constexpr std::array<const char*, 4> kSizeSuffixes = {"最大长", "最大宽", "最小长", "最小宽"};
+constexpr int kMaxShownPresses = 2;
+
+// Columns of the rows, and their top and pitch.
+constexpr int kNameLeft = 10, kMaxLeft = 80, kMinLeft = 196, kShowLeft = 328, kAutoLeft = 384;
+constexpr int kEditWidth = 46, kPairWidth = 102;
+constexpr int kRowsTop = 30, kRowPitch = 26;
+
+bool isSizeField(const std::string& name) {
+    return std::any_of(kRows.begin(), kRows.end(), [&](const PressRow& r) {
+        return std::find_if(r.sizes.begin(), r.sizes.end(),
+                            [&](const char* s) { return name == s; }) != r.sizes.end();
+    });
+}
+
+bool isMaxField(const std::string& name) {
+    return std::any_of(kRows.begin(), kRows.end(),
+                       [&](const PressRow& r) { return name == r.sizes[0] || name == r.sizes[1]; });
+}
+
+bool isNameField(const std::string& name) {
+    return name == kRows[3].nameField || name == kRows[4].nameField;
+}
+
+void addPair(Form& f, const std::string& crossName, int left, int top, const char* length,
+             const char* width) {
+    addEdit(f, length, "", {left, top, kEditWidth, 21});
+    addLabel(f, crossName, "", {left + kEditWidth + 2, top + 3, 8, 16}, "x");
+    addEdit(f, width, "", {left + kPairWidth - kEditWidth, top, kEditWidth, 21});
+}
+
+void addControls(Form& f) {
+    addLabel(f, "最大印刷尺寸标签", "", {kMaxLeft + 15, 8, 80, 16}, "最大印刷尺寸");
+    addLabel(f, "最小印刷尺寸标签", "", {kMinLeft + 15, 8, 80, 16}, "最小印刷尺寸");
+    addLabel(f, "是否显示标签", "", {kShowLeft - 14, 8, 50, 16}, "是否显示");
+    addLabel(f, "自动拼版标签", "", {kAutoLeft - 14, 8, 50, 16}, "自动拼版");
+    // The auto-imposition options are one group; the panel spans their column.
+    f.add(makeControl("自动拼版框", ControlKind::Panel, "",
+                      {kAutoLeft, kRowsTop, 20, kRowPitch * kPressClassCount}));
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        const PressRow& r = kRows[i];
+        const int top = kRowsTop + static_cast<int>(i) * kRowPitch;
+        const std::string row = std::to_string(i + 1);
+        if (r.caption)
+            addLabel(f, std::string(r.caption) + "标签", "", {kNameLeft, top + 3, 64, 16},
+                     r.caption);
+        else
+            addEdit(f, r.nameField, "", {kNameLeft - 2, top, 64, 21});
+        addPair(f, "最大乘号" + row, kMaxLeft, top, r.sizes[0], r.sizes[1]);
+        addPair(f, "最小乘号" + row, kMinLeft, top, r.sizes[2], r.sizes[3]);
+        addCaptioned(f, r.showBox, ControlKind::CheckBox, "", {kShowLeft, top + 1, 20, 20}, "");
+        addCaptioned(f, r.autoOption, ControlKind::Radio, "自动拼版框",
+                     {0, static_cast<int>(i) * kRowPitch + 1, 20, 20}, "");
+    }
+    const int bottom = kRowsTop + kPressClassCount * kRowPitch;
+    addLabel(f, "单位标签", "", {kNameLeft, bottom + 14, 80, 16}, "单位：mm");
+    addButton(f, "印刷尺寸确定", "", {324, bottom + 10, 96, 24}, "确认，关闭");
+}
+
+std::string trimSpaces(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+PressRangeWindow::PressRangeWindow(Platform& platform, SettingsStore& settings,
+                                   std::string pressListPath)
+    : WindowModel(platform), settings_(settings), pressListPath_(std::move(pressListPath)) {
+    form.name = "PressRangeWindow";
+    form.title = "印刷机印刷范围";
+    form.width = 430;
+    form.height = kRowsTop + kPressClassCount * kRowPitch + 44;
+    addControls(form);
+    open();
+}
+
+void PressRangeWindow::open() {
+    SettingsStore::Batch batch(settings_);
+    for (const PressRow& r : kRows)
+        for (size_t k = 0; k < r.sizes.size(); ++k)
+            setText(r.sizes[k],
+                    settings_.read(kPressRangeSection, pressKeyPrefix(r.press) + kSizeSuffixes[k]));
+    // Rows never filled in stay unusable even when no field changed above.
+    updatePressRowEnabling();
+    for (const PressRow& r : kRows)
+        if (r.nameField)
+            setText(r.nameField, settings_.read(kPressRangeSection, pressKeyPrefix(r.press)));
+    for (const PressRow& r : kRows) {
+        const std::string shown = settings_.read(kPressRangeSection, pressShowKey(r.press));
+        if (shown == "0" || shown == "1") form.at(r.showBox).checked = shown == "0";
+    }
+    const std::string autoValue = settings_.read(kPressRangeSection, "自动拼版");
+    for (const PressRow& r : kRows)
+        form.at(r.autoOption).checked = autoValue == pressAutoValue(r.press);
+    if (nearlyEqual(toNumber(settings_.read("使用说明", "使用说明")), 2)) {
+        form.at("是否显示标签").tooltip = "在拼版画面中是否显示此印刷机的印刷范围";
+        form.at("自动拼版标签").tooltip = "在按印刷机自动拼版时所选择的印刷机";
+    }
+}
+
+void PressRangeWindow::updatePressRowEnabling() {
+    for (const PressRow& r : kRows) {
+        const bool sized = !form.get(r.sizes[0]).text.empty() && !form.get(r.sizes[1]).text.empty();
+        for (const char* name : {r.showBox, r.autoOption}) {
+            Control& c = form.at(name);
+            c.enabled = sized;
+            if (!sized) c.checked = false;
+        }
+    }
+}
+
+void PressRangeWindow::countShownPresses(const std::string& clickedBox) {
+    const auto shown = std::count_if(
+        kRows.begin(), kRows.end(), [&](const PressRow& r) { return form.get(r.showBox).checked; });
+    if (shown <= kMaxShownPresses) return;
+    platform_.showMessage("提示", "在拼版画面中，只能显示两种印刷机印刷范围！",
+                          MessageIcon::Information);
+    form.at(clickedBox).checked = false;
+}
+
+void PressRangeWindow::checkCustomPressName(const std::string& field) {
+    const bool first = field == kRows[3].nameField;
+    const PressRow& row = first ? kRows[3] : kRows[4];
+    const PressRow& other = first ? kRows[4] : kRows[3];
+    const std::string name = trimSpaces(form.get(field).text);
+    setText(field, name);
+    if (name.empty() || name == kRows[0].caption || name == kRows[1].caption ||
+        name == kRows[2].caption || name == form.get(other.nameField).text)
+        setText(field, row.defaultName);
+}
+
+void PressRangeWindow::confirm() {
+    std::vector<std::pair<std::string, std::string>> sizes;
+    for (const PressRow& r : kRows) {
+        for (size_t pair = 0; pair < 2; ++pair) {
+            const char* length = r.sizes[2 * pair];
+            const char* width = r.sizes[2 * pair + 1];
+            if (greater(toNumber(form.get(width).text), toNumber(form.get(length).text))) {
+                const std::string wider = form.get(width).text;
+                setText(width, form.get(length).text);
+                setText(length, wider);
+            }
+        }
+        for (size_t k = 0; k < r.sizes.size(); ++k)
+            sizes.emplace_back(pressKeyPrefix(r.press) + kSizeSuffixes[k],
+                               form.get(r.sizes[k]).text);
+    }
+    const std::string fourth = form.get(kRows[3].nameField).text;
+    const std::string fifth = form.get(kRows[4].nameField).text;
+    sizes.emplace_back(pressKeyPrefix(PressClass::CustomA), fourth);
+    sizes.emplace_back(pressKeyPrefix(PressClass::CustomB), fifth);
+    settings_.writeAll(kPressRangeSection, sizes);
+
+    renamePressSections(pressListPath_, fourth, fifth);
+
+    std::vector<std::pair<std::string, std::string>> choices;
+    for (const PressRow& r : kRows)
+        choices.emplace_back(pressShowKey(r.press), form.get(r.showBox).checked ? "0" : "1");
+    for (const PressRow& r : kRows)
+        if (form.get(r.autoOption).checked)
+            choices.emplace_back("自动拼版", pressAutoValue(r.press));
+    settings_.writeAll(kPressRangeSection, choices);
+    closed = true;
+}
+
+void PressRangeWindow::clicked(const std::string& name) {
+    if (name == "印刷尺寸确定") {
+        confirm();
+        return;
+    }
+    for (const PressRow& r : kRows)
+        if (name == r.showBox) countShownPresses(name);
+}
+
+void PressRangeWindow::textChanged(const std::string& name) {
+    if (isMaxField(name)) updatePressRowEnabling();
+}
+
+void PressRangeWindow::focusOut(const std::string& name) {
+    if (isNameField(name)) {
+        checkCustomPressName(name);
+    } else if (isSizeField(name)) {
+        const std::string text = numberTextKeepingEmpty(form.get(name).text);
+        setText(name, nearlyEqual(toNumber(text), 0) ? "1" : text);
+    }
+}
+
+KeyVerdict PressRangeWindow::filterKey(const std::string& name, char32_t ch) {
+    return isSizeField(name) ? digitKey(ch) : KeyVerdict::Accept;
+}
+
+}  // namespace tessavir

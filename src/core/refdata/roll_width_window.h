@@ -1,0 +1,25 @@
+#pragma once
+// RollWidthWindow ("卷筒纸宽度"): the roll widths on offer, as one comma-separated text stored
+// exactly as typed, and whether rolls are cut no shorter than 500 mm.
+
+#include <string>
+
+#include "core/form/window_model.h"
+
+namespace tessavir {
+
+class SettingsStore;
+
+class RollWidthWindow : public WindowModel {
+  public:
+    RollWidthWindow(Platform& platform, SettingsStore& settings);
+
+    void clicked(const std::string& name) override;
+    void focusIn(const std::string& name) override;
+    KeyVerdict filterKey(const std::string& name, char32_t ch) override;
+
+  private:
+    SettingsStore& settings_;
+};
+
+}  // namespace tessavir

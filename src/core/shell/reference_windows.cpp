@@ -1,0 +1,45 @@
+#include "core/shell/reference_windows.h"
+
+#include "core/refdata/custom_paper_window.h"
+#include "core/refdata/paper_size_window.h"
+#include "core/refdata/press_range_window.h"
+#include "core/refdata/roll_width_window.h"
+#include "core/shell/job_paper.h"
+#include "core/shell/main_window.h"
+#include "core/tools/tools_window.h"
+
+namespace tessavir {
+
+void openPaperSizeWindow(MainWindow& w) {
+    PaperSizeWindow window(w.platform(), w.settings);
+    w.platform().runModal(window);
+}
+
+void openPressRangeWindow(MainWindow& w) {
+    PressRangeWindow window(w.platform(), w.settings, w.files.pressListPath());
+    w.platform().runModal(window);
+}
+
+void openRollWidthWindow(MainWindow& w) {
+    RollWidthWindow window(w.platform(), w.settings);
+    w.platform().runModal(window);
+}
+
+void openCustomPaperWindow(MainWindow& w, int belowMiddle) {
+    CustomPaperWindow window(w.platform(), w.settings);
+    const ScreenSize screen = w.platform().screenSize();
+    window.form.left = (screen.width - kCustomPaperWindowWidth) / 2;
+    window.form.top = (screen.height - kCustomPaperWindowHeight) / 2 + belowMiddle;
+    w.platform().runModal(window);
+    if (!window.confirmed) return;
+    // The main window shows the size as stored; its first paper field holds the long side.
+    w.setText("卷筒宽", w.readSettingText(kCustomPaperSection, "长"));
+    w.setText("卷筒长", w.readSettingText(kCustomPaperSection, "宽"));
+}
+
+void openToolsWindow(MainWindow& w) {
+    ToolsWindow window(w.platform(), w.settings, jobPaperOf(w));
+    w.platform().runModal(window);
+}
+
+}  // namespace tessavir

@@ -1,0 +1,119 @@
+// The reference-data windows and the price tools on screen (offscreen platform), opened from the
+// main window: tab pages, the multi-line width list, the first field's focus, Escape, and a
+// Ctrl+click that hands a cut size from one modal window back to the one below it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "core/store/settings_store.h"
+#include "shown_main_window.h"
+
+namespace tessavir::gui {
+namespace {
+
+struct ReferenceWindowsViewTest : ShownMainWindow {
+    std::string setting(const std::string& section, const std::string& key) {
+        return model->settings.read(section, key);
+    }
+    template <typename W>
+    static W* child(QWidget* dialog, const char* name) {
+        auto* w = dialog->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    // Lets the dialog place its first focus, which it does once it is up.
+    static void settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    static void typeText(QWidget* w, const QString& keys) {
+        for (const QChar ch : keys)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    void clickMain(const char* name) {
+        auto* button = qobject_cast<QPushButton*>(window->view()->widgetOf(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);  // returns once the modal window is closed
+    }
+};
+
+TEST_F(ReferenceWindowsViewTest, ToolsPagesFocusAndEscape) {
+    bool checked = false;
+    platform.dialogShown = [&](QWidget* dialog) {
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(dialog, "汇率"));
+        auto* tabs = dialog->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->count(), 4);
+        EXPECT_EQ(tabs->tabText(2), "吨价令价转换");
+        EXPECT_EQ(tabs->tabText(3), "用纸成本");
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                          tabs->tabBar()->tabRect(2).center());
+        auto* ream = child<QLineEdit>(dialog, "令价");
+        EXPECT_TRUE(ream->isVisible());
+        ream->setFocus(Qt::TabFocusReason);
+        typeText(ream, "3x00");
+        EXPECT_EQ(child<QLineEdit>(dialog, "吨价")->text(), "4446.9");
+        EXPECT_FALSE(child<QLineEdit>(dialog, "长")->isEnabled());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        checked = true;
+    };
+    clickMain("辅助工具");
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(setting("吨价", "吨价"), "4270");  // Escape keeps nothing
+}
+
+TEST_F(ReferenceWindowsViewTest, RollWidthListTakesDigitsAndCommasOnItsOwnLines) {
+    platform.dialogShown = [&](QWidget* dialog) {
+        settle();
+        auto* list = child<QPlainTextEdit>(dialog, "卷筒纸尺寸");
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_FALSE(list->textCursor().hasSelection());
+        list->moveCursor(QTextCursor::End);
+        typeText(list, ",9a.，0 0");
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(list->toPlainText(), "890,787,889,1194,1092,661,1575,880,1230,1562,900");
+        QTest::keyClick(list, Qt::Key_Tab);  // moves on instead of typing a tab
+        EXPECT_NE(QApplication::focusWidget(), list);
+        QTest::mouseClick(child<QCheckBox>(dialog, "最短长度"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(dialog, "卷筒纸确定"), Qt::LeftButton);
+    };
+    clickMain("纸张尺寸");  // "卷筒纸"
+    EXPECT_EQ(setting("卷筒纸尺寸", "卷筒纸尺寸"),
+              "890,787,889,1194,1092,661,1575,880,1230,1562,900");
+    EXPECT_EQ(setting("卷筒纸", "卷筒纸最短长度"), "1");
+}
+
+TEST_F(ReferenceWindowsViewTest, CtrlClickOnACutFillsTheCustomPaperBelow) {
+    QTest::mouseClick(window->view()->widgetOf("按纸张"), Qt::LeftButton);
+    platform.dialogShown = [&](QWidget* custom) {
+        EXPECT_EQ(custom->windowTitle(), "自定义拼版纸张");
+        platform.dialogShown = [&](QWidget* papers) {
+            settle();
+            EXPECT_EQ(papers->windowTitle(), "纸张开度");
+            EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(papers, "编辑框1"));
+            QTest::mouseClick(child<QLineEdit>(papers, "编辑框13"), Qt::LeftButton,
+                              Qt::ControlModifier);
+        };
+        QTest::mouseClick(child<QPushButton>(custom, "参考正大纸"), Qt::LeftButton);
+        EXPECT_EQ(child<QLineEdit>(custom, "自定义长")->text(), "782");
+        EXPECT_EQ(child<QLineEdit>(custom, "自定义宽")->text(), "543");
+        QTest::mouseClick(child<QPushButton>(custom, "自定义尺寸确定"), Qt::LeftButton);
+    };
+    clickMain("纸张尺寸");  // "自定义"
+    auto* width = qobject_cast<QLineEdit*>(window->view()->widgetOf("卷筒宽"));
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->text(), "782");
+    EXPECT_EQ(setting("按纸张自动拼版", "宽"), "543");
+}
+
+}  // namespace
+}  // namespace tessavir::gui
