@@ -63,7 +63,9 @@ void expectTrialWorks(const std::string& dir, const std::string& what) {
     const CliRun run = runCli(in(dir, kTrial));
     EXPECT_EQ(run.status, 0) << what << ": " << run.err;
     EXPECT_EQ(controlValue(run.out, "拼后长"), "1132") << what;
+    // A write that fails is not reported.
     EXPECT_TRUE(run.err.empty()) << what;
+    EXPECT_EQ(messageTexts(run.out), std::vector<std::string>{}) << what;
 }
 
 TEST(DriverFaults, AFileSizeLimitFailsTheWritesAndNothingElse) {
@@ -84,6 +86,7 @@ TEST(DriverFaults, AFileSizeLimitFailsTheWritesAndNothingElse) {
     const CliRun trial = runCli(in(ready.path, kTrial), 8192);
     EXPECT_EQ(trial.status, 0) << trial.err;
     EXPECT_EQ(controlValue(trial.out, "拼后长"), "1132");
+    EXPECT_EQ(messageTexts(trial.out), std::vector<std::string>{});
     EXPECT_EQ(bytesOf(settings), before);
     EXPECT_EQ(temporaryFiles(ready.path), std::vector<std::string>{});
 }
