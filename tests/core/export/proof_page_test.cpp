@@ -50,40 +50,50 @@ bool inside(const DieText& t, double width, double height) {
 }
 
 TEST(ProofPage, DrawingLegendAndTableFollowEachOtherWithinThePage) {
+    // The PDF's A4 page, and the printable areas of printers' papers.
+    struct Case {
+        double width, height;
+    };
+    const Case pages[] = {
+        {kProofPageWidth, kProofPageHeight}, {197.3, 284.3}, {203.2, 266.7}, {136, 198}};
     const SheetProof proof = sampleProof();
-    const ProofPage page = proofPage(proof, kProofPageWidth, kProofPageHeight);
-    EXPECT_EQ(page.scaleText, "比例 1:8");
-    EXPECT_EQ(page.title.text, proof.title);
+    EXPECT_EQ(proofPage(proof, kProofPageWidth, kProofPageHeight).scaleText, "比例 1:8");
+    for (const Case& c : pages) {
+        SCOPED_TRACE(c.width);
+        const ProofPage page = proofPage(proof, c.width, c.height);
+        EXPECT_EQ(page.title.text, proof.title);
 
-    // The drawing's extent on the page, under the title and above the legend.
-    const DrawingBounds b = sheetDrawingBounds(proof.drawing);
-    const double left = page.origin.x + b.left * page.scale;
-    const double right = page.origin.x + b.right * page.scale;
-    const double top = page.origin.y + b.top * page.scale;
-    const double bottom = page.origin.y + b.bottom * page.scale;
-    EXPECT_GT(top, page.scaleLabel.topLeft.y + page.scaleLabel.height);
-    EXPECT_GE(left, 0);
-    EXPECT_LE(right, kProofPageWidth);
-    EXPECT_NEAR(left, kProofPageWidth - right, 1e-9);  // centred
-    ASSERT_FALSE(page.legend.empty());
-    EXPECT_GT(page.legend.front().label.topLeft.y, bottom);
-    ASSERT_EQ(page.headings.size(), 2u);
-    EXPECT_GT(page.headings[0].topLeft.y, page.legend.back().label.topLeft.y);
+        // The drawing's extent on the page, under the title and above the legend.
+        const DrawingBounds b = sheetDrawingBounds(proof.drawing);
+        const double left = page.origin.x + b.left * page.scale;
+        const double right = page.origin.x + b.right * page.scale;
+        const double top = page.origin.y + b.top * page.scale;
+        const double bottom = page.origin.y + b.bottom * page.scale;
+        EXPECT_GT(top, page.scaleLabel.topLeft.y + page.scaleLabel.height);
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, c.width);
+        EXPECT_NEAR(left, c.width - right, 1e-9);  // centred
+        ASSERT_FALSE(page.legend.empty());
+        EXPECT_GT(page.legend.front().label.topLeft.y, bottom);
+        ASSERT_EQ(page.headings.size(), 2u);
+        EXPECT_GT(page.headings[0].topLeft.y, page.legend.back().label.topLeft.y);
 
-    ASSERT_EQ(page.cells.size(), 5u);
-    std::vector<const DieText*> texts = {&page.title, &page.scaleLabel};
-    for (const ProofCell& c : page.cells) texts.insert(texts.end(), {&c.caption, &c.value});
-    for (const ProofLegendEntry& e : page.legend) texts.push_back(&e.label);
-    for (const DieText* t : texts)
-        EXPECT_TRUE(inside(*t, kProofPageWidth, kProofPageHeight)) << t->text;
-    // Rows in order, values beside their captions, the long value made smaller to fit its column.
-    EXPECT_EQ(page.cells[2].caption.text, "其它尺寸");
-    EXPECT_LT(page.cells[2].value.height, page.cells[1].value.height);
-    EXPECT_GT(page.cells[1].caption.topLeft.y, page.cells[0].caption.topLeft.y);
-    EXPECT_GT(page.cells[0].value.topLeft.x, page.cells[0].caption.topLeft.x);
-    EXPECT_LT(page.cells[2].value.topLeft.x + labelWidth(page.cells[2].value),
-              page.cells[3].caption.topLeft.x);
-    EXPECT_TRUE(page.note.text.empty());
+        ASSERT_EQ(page.cells.size(), 5u);
+        std::vector<const DieText*> texts = {&page.title, &page.scaleLabel};
+        for (const ProofCell& cell : page.cells)
+            texts.insert(texts.end(), {&cell.caption, &cell.value});
+        for (const ProofLegendEntry& e : page.legend) texts.push_back(&e.label);
+        for (const DieText* t : texts) EXPECT_TRUE(inside(*t, c.width, c.height)) << t->text;
+        // Rows in order, values beside their captions, the long value made smaller to fit its
+        // column.
+        EXPECT_EQ(page.cells[2].caption.text, "其它尺寸");
+        EXPECT_LT(page.cells[2].value.height, page.cells[1].value.height);
+        EXPECT_GT(page.cells[1].caption.topLeft.y, page.cells[0].caption.topLeft.y);
+        EXPECT_GT(page.cells[0].value.topLeft.x, page.cells[0].caption.topLeft.x);
+        EXPECT_LT(page.cells[2].value.topLeft.x + labelWidth(page.cells[2].value),
+                  page.cells[3].caption.topLeft.x);
+        EXPECT_TRUE(page.note.text.empty());
+    }
 }
 
 TEST(ProofPage, LegendNamesThePaperAndEachPressRangeShown) {
