@@ -154,6 +154,11 @@ QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& b
     return new QWidget(container);
 }
 
+void FormView::watchKeys(QWidget* widget, const std::string& name) {
+    keyWatched_.insert(widget, name);
+    widget->installEventFilter(this);
+}
+
 void FormView::watchMouse(QWidget* widget, const std::string& name) {
     watched_.insert(widget, name);
     widget->installEventFilter(this);
@@ -181,6 +186,7 @@ void FormView::connectEvents(Binding& b) {
     switch (b.kind) {
         case ControlKind::Button:
             connect(static_cast<QPushButton*>(b.widget), &QPushButton::clicked, this, click);
+            watchKeys(b.widget, name);
             break;
         case ControlKind::CheckBox:
         case ControlKind::Radio:
@@ -235,6 +241,8 @@ void FormView::connectEvents(Binding& b) {
             connect(menu, &StyleMenuWidget::itemChosen, this,
                     [this, name](int index) { forward([&] { model_.itemChosen(name, index); }); });
             connect(menu, &StyleMenuWidget::headerClicked, this, click);
+            connect(menu, &StyleMenuWidget::keyReleased, this,
+                    [this, name] { forward([&] { model_.keyReleased(name); }); });
             break;
         }
         case ControlKind::Label:

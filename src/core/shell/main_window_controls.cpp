@@ -53,8 +53,8 @@ void addBoxGroupControls(Form& f) {
         addLabel(f, rows[i].label, "分组框2", {x, y + 3, 28, 16}, rows[i].caption);
         addEdit(f, rows[i].field, "分组框2", {x + 30, y, 40, 22}, rows[i].text);
         if (rows[i].plus) {
-            addButton(f, rows[i].plus, "分组框2", {x + 72, y + 4, 8, 14}, ".");
-            addButton(f, rows[i].minus, "分组框2", {x + 84, y + 4, 8, 14}, ".");
+            addStepper(f, rows[i].plus, "分组框2", {x + 72, y + 4, 8, 14}, ".", "加5");
+            addStepper(f, rows[i].minus, "分组框2", {x + 84, y + 4, 8, 14}, ".", "减5");
         } else {
             addButton(f, "有无锁舌按钮", "分组框2", {x + 72, y + 1, 20, 20}, "有");
         }

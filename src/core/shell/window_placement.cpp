@@ -1,0 +1,34 @@
+#include "core/shell/window_placement.h"
+
+#include <algorithm>
+
+namespace tessavir {
+namespace {
+
+// Even on an absurdly small area the window keeps a client area that can be scrolled.
+constexpr int kSmallestSide = 100;
+
+struct Span {
+    int start, length;
+};
+
+// One axis: the client span of `content` inside `room` after the frame's two margins.
+Span place(int content, int roomStart, int room, int before, int after) {
+    const int inside = room - before - after;
+    const int length = std::max(std::min(content, inside), std::min(content, kSmallestSide));
+    // Centred; when even the smallest client does not fit, its start (the title bar) stays in.
+    const int start = roomStart + before + std::max(0, (inside - length) / 2);
+    return {start, length};
+}
+
+}  // namespace
+
+WindowPlacement placeWindow(int contentWidth, int contentHeight, ScreenArea available,
+                            FrameMargins frame) {
+    const Span x = place(contentWidth, available.left, available.width, frame.left, frame.right);
+    const Span y = place(contentHeight, available.top, available.height, frame.top, frame.bottom);
+    return {x.start, y.start, x.length, y.length,
+            x.length < contentWidth || y.length < contentHeight};
+}
+
+}  // namespace tessavir
