@@ -127,8 +127,11 @@ QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& b
         case ControlKind::Group:
             return new QGroupBox(container);
         case ControlKind::Panel: {
+            // Opaque: a panel laid over a drawing (the method radios over the sheet's frame)
+            // must not let the drawing's lines run through its captions.
             auto* panel = new QFrame(container);
             panel->setFrameShape(QFrame::NoFrame);
+            panel->setAutoFillBackground(true);
             return panel;
         }
         case ControlKind::TabPage: {

@@ -82,16 +82,16 @@ void addPaperGroup(Form& f) {
 }
 
 void addMethodPanel(Form& f) {
-    addCaptioned(f, "拼法分组框", ControlKind::Group, "拼法画板", {0, 0, 80, 100}, "拼法");
+    addCaptioned(f, "拼法分组框", ControlKind::Group, "拼法画板", {0, 0, 100, 100}, "拼法");
     for (int i = 0; i < 4; ++i) {
         const std::string name = "拼法" + std::to_string(i + 1);
         addCaptioned(f, name, ControlKind::Radio, "拼法分组框", {6, 11 + 22 * i, 70, 18}, name);
     }
-    addCaptioned(f, "版分组框", ControlKind::Group, "拼法画板", {0, 76, 80, 48}, "版");
+    addCaptioned(f, "版分组框", ControlKind::Group, "拼法画板", {0, 76, 100, 48}, "版");
     f.at("版分组框").visible = false;
-    addCaptioned(f, "版1", ControlKind::Radio, "版分组框", {4, 12, 36, 16}, "版1", true);
-    addCaptioned(f, "版2", ControlKind::Radio, "版分组框", {42, 12, 36, 16}, "版2");
-    addCaptioned(f, "版选择框", ControlKind::CheckBox, "版分组框", {4, 30, 74, 16}, "两片接两套版");
+    addCaptioned(f, "版1", ControlKind::Radio, "版分组框", {4, 12, 44, 16}, "版1", true);
+    addCaptioned(f, "版2", ControlKind::Radio, "版分组框", {50, 12, 44, 16}, "版2");
+    addCaptioned(f, "版选择框", ControlKind::CheckBox, "版分组框", {4, 30, 94, 16}, "两片接两套版");
 
     addLabel(f, "标签27", "自动拼版画板", {0, 4, 24, 60}, "智能\r\n省纸\r\n拼法");
     addList(f, "最终利用率列表框", "自动拼版画板", {26, 4, 52, 192});
