@@ -6,13 +6,12 @@
 #include <functional>
 
 #include "core/form/platform.h"
+#include "gui/help_window.h"
 #include "gui/view_registry.h"
 
 class QWidget;
 
 namespace tessavir::gui {
-
-class HelpWindow;
 
 class QtPlatform : public Platform {
   public:
