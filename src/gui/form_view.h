@@ -27,6 +27,8 @@ struct FormViewOptions {
     // Canvases the view supplies itself for canvas controls the model does not draw on
     // (decoration such as the about window's picture).
     std::map<std::string, const Canvas*> pictures;
+    // Panels that stand out from what lies under them: framed, on the window's background.
+    std::vector<std::string> framedPanels;
 };
 
 class FormView : public QWidget {

@@ -130,7 +130,13 @@ QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& b
             // Opaque: a panel laid over a drawing (the method radios over the sheet's frame)
             // must not let the drawing's lines run through its captions.
             auto* panel = new QFrame(container);
-            panel->setFrameShape(QFrame::NoFrame);
+            const auto& framed = options_.framedPanels;
+            if (std::find(framed.begin(), framed.end(), c.name) != framed.end()) {
+                panel->setFrameShape(QFrame::StyledPanel);
+                panel->setFrameShadow(QFrame::Raised);
+            } else {
+                panel->setFrameShape(QFrame::NoFrame);
+            }
             panel->setAutoFillBackground(true);
             return panel;
         }

@@ -11,6 +11,7 @@
 #include "core/refdata/press_range_window.h"
 #include "core/refdata/roll_width_window.h"
 #include "core/shell/about_window.h"
+#include "core/shell/job_paper.h"
 #include "core/tools/tools_window.h"
 #include "gui/main_window_view.h"
 #include "gui/modal_dialog.h"
@@ -93,6 +94,47 @@ bool saveImpositionScreenshots(MainWindowView& window, const QString& dir) {
     return ok;
 }
 
+bool grabDialog(WindowModel& model, ViewRegistry& registry, QWidget* owner, const QString& path);
+
+// The automatic search by press: the busy panel as it shows while a search runs, the result
+// list under the method panel, and another entry chosen.
+bool saveSearchScreenshots(MainWindowView& window, const QString& dir) {
+    MainWindow& model = window.model();
+    FormView& view = *window.view();
+    bool ok = true;
+    auto shot = [&](const QString& name) { ok = grabInto(window, dir + "/" + name) && ok; };
+    view.forward([&] {
+        clickControl(model, "按印刷机");
+        model.itemChosen("卷帘式菜单1", 0);
+        paste(model, "长", "100");
+        paste(model, "宽", "60");
+        paste(model, "高", "150");
+        model.form.at("拼版中画板").visible = true;
+    });
+    shot("search_busy.png");
+    view.forward([&] {
+        model.form.at("拼版中画板").visible = false;
+        clickControl(model, "自动拼版和手工试拼");
+    });
+    shot("search_result.png");
+    view.forward([&] { model.itemChosen("最终利用率列表框", 1); });
+    shot("search_second_entry.png");
+    view.forward([&] {
+        clickControl(model, "按纸张");
+        clickControl(model, "自动拼版和手工试拼");
+    });
+    shot("search_by_paper.png");
+    return ok;
+}
+
+// The paper cost of the job the main window shows.
+bool savePaperCostScreenshot(MainWindowView& window, ViewRegistry& registry, const QString& dir) {
+    MainWindow& model = window.model();
+    ToolsWindow tools(model.platform(), model.settings, jobPaperOf(model));
+    clickControl(tools, "用纸成本");
+    return grabDialog(tools, registry, &window, dir + "/window_tools_paper_cost.png");
+}
+
 // A modal window of the main window as it opens, shown without waiting for it to close.
 bool grabDialog(WindowModel& model, ViewRegistry& registry, QWidget* owner, const QString& path) {
     ModalDialog dialog(model, registry, viewOptionsFor(model), owner);
@@ -149,6 +191,8 @@ bool saveScreenshots(MainWindowView& window, ViewRegistry& registry, const QStri
     AboutWindow about(model.platform());
     ok = grabDialog(about, registry, &window, dir + "/about.png") && ok;
     ok = saveDialogScreenshots(window, registry, dir) && ok;
+    ok = saveSearchScreenshots(window, dir) && ok;
+    ok = savePaperCostScreenshot(window, registry, dir) && ok;
     return saveImpositionScreenshots(window, dir) && ok;
 }
 

@@ -11,6 +11,8 @@ FormViewOptions viewOptionsFor(const WindowModel& window) {
         options.spinnerEdits = {"展开长", "展开宽"};
         // The open style menu covers the groups below it; its button lies on top of it.
         options.raised = {"卷帘式菜单1", "盒型按钮1"};
+        // The busy panel shows over the drawing while a search runs.
+        options.framedPanels = {"拼版中画板"};
     } else if (name == "AboutWindow") {
         options.pictures["图片"] = &aboutPicture();
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/box/dieline.h"
+#include "core/check/layout_overlap.h"
 #include "core/common/numbers.h"
 #include "core/fitting/frame_clip.h"
 #include "core/imposition/copy_pieces.h"
@@ -152,6 +153,8 @@ void runLayout(MainWindow& w, LayoutMethod method) {
     if (method == LayoutMethod::One) w.plateCanvas.clear();
 
     bool hasSize = true;
+    // A plate carries one piece; only a sheet of several copies or pieces can overlap.
+    bool overlapping = false;
     if (method == LayoutMethod::One && printsOnPlates(request)) {
         hasSize = flatHasSize(request.style, request.dims);
         if (hasSize) layOutPlates(w, request);
@@ -160,7 +163,10 @@ void runLayout(MainWindow& w, LayoutMethod method) {
         if (block.laidOut) {
             hasSize = layoutHasSize(request.style, request.dims, block, request.params,
                                     workAndTurnOf(w, block));
-            if (hasSize) drawBlock(w, block, request);
+            if (hasSize) {
+                drawBlock(w, block, request);
+                overlapping = checkOverlaps(block, request.style, request.dims).overlaps;
+            }
         }
     }
 
@@ -182,6 +188,7 @@ void runLayout(MainWindow& w, LayoutMethod method) {
         notePaper(w, paper);
         drawRollTicks(w, w.checked("改纸纹") ? TickAxis::X : TickAxis::Y);
         fitPress(w);
+        if (overlapping) noteOverlappingCopies(w);
     } else {
         showNoLayout(w);
     }

@@ -4,6 +4,7 @@
 #include "core/refdata/paper_size_window.h"
 #include "core/refdata/press_range_window.h"
 #include "core/refdata/roll_width_window.h"
+#include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
 #include "core/tools/tools_window.h"
 
@@ -37,7 +38,7 @@ void openCustomPaperWindow(MainWindow& w, int belowMiddle) {
 }
 
 void openToolsWindow(MainWindow& w) {
-    ToolsWindow window(w.platform(), w.settings);
+    ToolsWindow window(w.platform(), w.settings, jobPaperOf(w));
     w.platform().runModal(window);
 }
 

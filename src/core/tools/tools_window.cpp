@@ -19,11 +19,25 @@ constexpr const char* kTabs = "选择夹1";
 constexpr const char* kRatePage = "汇率换算";
 constexpr const char* kUnitPage = "单价转换";
 constexpr const char* kPaperPage = "吨价令价转换";
+constexpr const char* kCostPage = "用纸成本";
 
 // Fields that take a decimal point, and fields of whole numbers.
-constexpr std::array<const char*, 8> kDecimalFields = {
-    "汇率", "人民币", "其它币种", "单位1数值", "单位2数值", "吨价", "令价", "张价"};
-constexpr std::array<const char*, 3> kWholeFields = {"克数", "长", "宽"};
+constexpr std::array<const char*, 10> kDecimalFields = {
+    "汇率", "人民币", "其它币种", "单位1数值", "单位2数值",
+    "吨价", "令价",   "张价",     "损耗率",    "成本吨价"};
+constexpr std::array<const char*, 5> kWholeFields = {"克数", "长", "宽", "印数", "成本克数"};
+
+// The grammage and the ton price have one value each, shown on two pages.
+constexpr std::array<std::array<const char*, 2>, 2> kMirrored = {
+    {{"克数", "成本克数"}, {"吨价", "成本吨价"}}};
+// What the paper cost is computed from.
+constexpr std::array<const char*, 6> kCostInputs = {"印数", "损耗率",   "克数",
+                                                    "吨价", "成本克数", "成本吨价"};
+// The page's figures, read-only.
+constexpr std::array<const char*, 7> kCostOutputs = {"成本纸张", "每张拼数", "用纸张数", "全张数",
+                                                     "用纸重量", "纸张成本", "单个成本"};
+constexpr const char* kCostSection = "用纸成本";
+constexpr const char* kSpoilageKey = "损耗率";
 
 constexpr const char* kPaperTypes[] = {"正度", "大度", "特规1", "特规2", "特规3", "自定义"};
 constexpr int kTypedPaper = 5;
@@ -51,10 +65,32 @@ void addCombo(Form& f, const char* page, const char* name, Geometry g,
     f.add(combo);
 }
 
+void addCostPage(Form& f) {
+    const char* g = kCostPage;
+    addRow(f, g, "印数", "印数", "个", 14, 90);
+    addRow(f, g, "损耗率", "损耗率", "%", 40, 90);
+    addRow(f, g, "成本克数", "克数", "克", 66, 90);
+    addRow(f, g, "成本吨价", "吨价", "元/吨", 92, 90);
+    addLabel(f, "成本纸张标签", g, {20, 127, 80, 16}, "纸张");
+    addEdit(f, "成本纸张", g, {100, 124, 230, 21}, "", true);
+    const char* const captions[] = {"每张拼数", "用纸张数", "全张数",
+                                    "用纸重量", "纸张成本", "单个成本"};
+    const char* const units[] = {"个", "张", "张", "kg", "元", "元/个"};
+    for (int i = 0; i < 6; ++i) {
+        const int column = i % 2, row = i / 2;
+        const int x = 20 + column * 164, y = 154 + row * 26;
+        const std::string field = captions[i];
+        addLabel(f, field + "标签", g, {x, y + 3, 56, 16}, captions[i]);
+        addEdit(f, field, g, {x + 56, y, 64, 21}, "", true);
+        addLabel(f, field + "单位", g, {x + 124, y + 3, 36, 16}, units[i]);
+    }
+    addLabel(f, "用纸成本提示", g, {20, 236, 310, 16}, "");
+}
+
 void addControls(Form& f) {
-    f.add(makeControl(kTabs, ControlKind::Panel, "", {8, 8, 344, 234}));
-    for (const char* page : {kRatePage, kUnitPage, kPaperPage})
-        addCaptioned(f, page, ControlKind::TabPage, kTabs, {0, 0, 344, 234}, page,
+    f.add(makeControl(kTabs, ControlKind::Panel, "", {8, 8, 344, 286}));
+    for (const char* page : {kRatePage, kUnitPage, kPaperPage, kCostPage})
+        addCaptioned(f, page, ControlKind::TabPage, kTabs, {0, 0, 344, 286}, page,
                      page == kRatePage);
 
     addRow(f, kRatePage, "汇率", "汇率", nullptr, 24);
@@ -81,18 +117,19 @@ void addControls(Form& f) {
     addRow(f, kPaperPage, "令价", "令价", "元/令", 132);
     addLabel(f, "令价说明", kPaperPage, {256, 135, 84, 16}, "(1令为500张)");
     addRow(f, kPaperPage, "张价", "张价", "元/张", 162);
+    addCostPage(f);
 
-    addButton(f, "关闭1", "", {256, 250, 96, 24}, "关闭");
+    addButton(f, "关闭1", "", {256, 302, 96, 24}, "关闭");
 }
 
 }  // namespace
 
-ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings)
-    : WindowModel(platform), settings_(settings) {
+ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings, const JobPaper& job)
+    : WindowModel(platform), settings_(settings), job_(job) {
     form.name = "ToolsWindow";
     form.title = "辅助工具";
     form.width = 360;
-    form.height = 284;
+    form.height = 336;
     addControls(form);
     setTextSilently("汇率", "1.1432");
     setTextSilently("人民币", "1");
@@ -109,6 +146,27 @@ void ToolsWindow::open() {
     writeText("汇率", settings_.read("汇率", "汇率"));
     setText("单位1数值", "1");
     setText("单位2数值", "1");
+    setText("印数", "1000");
+    const std::string spoilage = settings_.read(kCostSection, kSpoilageKey);
+    setText("损耗率", spoilage.empty() ? "3" : spoilage);
+    computePaperCost();
+}
+
+void ToolsWindow::mirror(const std::string& name) {
+    for (const auto& [a, b] : kMirrored) {
+        if (name == a) setText(b, form.get(a).text);
+        if (name == b) setText(a, form.get(b).text);
+    }
+}
+
+void ToolsWindow::computePaperCost() {
+    const PaperCostTexts cost =
+        paperCostOf(job_, {number("印数"), number("损耗率"), number("克数"), number("吨价")});
+    const std::string* values[] = {&cost.paper,      &cost.copiesPerPaper, &cost.papers,
+                                   &cost.fullSheets, &cost.weightKg,       &cost.cost,
+                                   &cost.costPerCopy};
+    for (size_t i = 0; i < kCostOutputs.size(); ++i) setText(kCostOutputs[i], *values[i]);
+    setText("用纸成本提示", cost.hasImposition ? "" : "请先在主窗口拼版。");
 }
 
 double ToolsWindow::number(const std::string& name) const {
@@ -167,14 +225,17 @@ void ToolsWindow::clicked(const std::string& name) {
     if (name != "关闭1") return;
     settings_.write("汇率", "汇率", form.get("汇率").text);
     settings_.write("吨价", "吨价", form.get("吨价").text);
+    settings_.write(kCostSection, kSpoilageKey, form.get("损耗率").text);
     closed = true;
 }
 
 void ToolsWindow::textChanged(const std::string& name) {
+    mirror(name);
     if (name == "汇率")
         convertCurrency();
-    else if (isOneOf(name, kWholeFields))
+    else if (name == "克数" || name == "长" || name == "宽")
         pricesFromTonPrice();
+    if (isOneOf(name, kCostInputs)) computePaperCost();
 }
 
 void ToolsWindow::keyReleased(const std::string& name) {
@@ -186,7 +247,7 @@ void ToolsWindow::keyReleased(const std::string& name) {
         convertAreaPrice("单位1数值", "单位1", "单位2数值", "单位2");
     else if (name == "单位2数值")
         convertAreaPrice("单位2数值", "单位2", "单位1数值", "单位1");
-    else if (name == "吨价")
+    else if (name == "吨价" || name == "成本吨价")
         pricesFromTonPrice();
     else if (name == "令价")
         pricesFromReamPrice();

@@ -1,11 +1,13 @@
 #pragma once
-// ToolsWindow ("辅助工具"): a calculator beside the quotation work, on three pages: currency
-// amounts, area unit prices, and the ton, ream and sheet prices of a paper. The exchange rate
-// and the ton price are kept when the window closes by its own button.
+// ToolsWindow ("辅助工具"): a calculator beside the quotation work, on four pages: currency
+// amounts, area unit prices, the ton, ream and sheet prices of a paper, and the paper cost of the
+// job imposed in the main window. The exchange rate, the ton price and the spoilage allowance
+// are kept when the window closes by its own button.
 
 #include <string>
 
 #include "core/form/window_model.h"
+#include "core/tools/paper_cost.h"
 #include "core/tools/price_conversions.h"
 
 namespace tessavir {
@@ -14,7 +16,8 @@ class SettingsStore;
 
 class ToolsWindow : public WindowModel {
   public:
-    ToolsWindow(Platform& platform, SettingsStore& settings);
+    // `job`: the paper of the main window's imposition when the window opens.
+    ToolsWindow(Platform& platform, SettingsStore& settings, const JobPaper& job = {});
 
     void clicked(const std::string& name) override;
     void textChanged(const std::string& name) override;
@@ -35,8 +38,11 @@ class ToolsWindow : public WindowModel {
     void pricesFromTonPrice();
     void pricesFromReamPrice();
     void pricesFromSheetPrice();
+    void mirror(const std::string& name);
+    void computePaperCost();
 
     SettingsStore& settings_;
+    JobPaper job_;
 };
 
 }  // namespace tessavir

@@ -163,3 +163,80 @@ TEST_F(ToolsWindowTest, OnlyTheCloseButtonKeepsRateAndTonPrice) {
 
 }  // namespace
 }  // namespace tessavir::testing
+
+namespace tessavir::testing {
+namespace {
+
+JobPaper quarterSheet() {
+    JobPaper p;
+    p.kind = JobPaper::Kind::Sheet;
+    p.cutName = "正四开";
+    p.cutsPerFullSheet = 4;
+    p.fullLength = 1092;
+    p.fullWidth = 787;
+    p.paperWidth = 547;
+    p.paperLength = 398;
+    p.copiesPerPaper = 4;
+    return p;
+}
+
+struct PaperCostPage : ShippedWindow<ToolsWindow> {};
+
+TEST_F(PaperCostPage, ComputesFromTheImpositionAsTheUserTypes) {
+    open(quarterSheet());
+    clickControl(*window, "用纸成本");
+    EXPECT_TRUE(window->form.get("用纸成本").checked);
+    EXPECT_EQ(text("印数"), "1000");
+    EXPECT_EQ(text("损耗率"), "3");
+    EXPECT_EQ(text("成本纸张"), "正四开, 全张 1092 × 787 的 1/4");
+    EXPECT_EQ(text("用纸张数"), "258");
+    EXPECT_EQ(text("全张数"), "65");
+    EXPECT_EQ(text("用纸成本提示"), "");
+
+    typeInto(*window, "印数", U"2000");
+    EXPECT_EQ(text("用纸张数"), "515");
+    typeInto(*window, "损耗率", U"0");
+    EXPECT_EQ(text("用纸张数"), "500");
+    EXPECT_EQ(text("全张数"), "125");
+}
+
+TEST_F(PaperCostPage, GrammageAndTonPriceAreOneValueOnTwoPages) {
+    open(quarterSheet());
+    const std::string cost = text("纸张成本");
+    typeInto(*window, "成本吨价", U"8540");
+    EXPECT_EQ(text("吨价"), "8540");
+    EXPECT_EQ(text("令价"), "576.1");  // the ton page follows the new price
+    EXPECT_NE(text("纸张成本"), cost);
+    typeInto(*window, "克数", U"314");
+    EXPECT_EQ(text("成本克数"), "314");
+    EXPECT_EQ(text("纸张成本"), "149.8");
+}
+
+TEST_F(PaperCostPage, WithoutAnImpositionItAsksForOne) {
+    open();
+    EXPECT_EQ(text("用纸成本提示"), "请先在主窗口拼版。");
+    for (const char* name :
+         {"成本纸张", "每张拼数", "用纸张数", "全张数", "用纸重量", "纸张成本", "单个成本"})
+        EXPECT_EQ(text(name), "") << name;
+    // No copies ordered: nothing to show, and nothing to ask for either.
+    open(quarterSheet());
+    typeInto(*window, "印数", U"0");
+    EXPECT_EQ(text("用纸张数"), "");
+    EXPECT_EQ(text("用纸成本提示"), "");
+}
+
+TEST_F(PaperCostPage, TheSpoilageIsKeptOnlyByTheCloseButton) {
+    open(quarterSheet());
+    typeInto(*window, "损耗率", U"5.5");
+    window->closeRequested();
+    EXPECT_EQ(setting("用纸成本", "损耗率"), "");
+    open(quarterSheet());
+    typeInto(*window, "损耗率", U"5.5");
+    clickControl(*window, "关闭1");
+    EXPECT_EQ(setting("用纸成本", "损耗率"), "5.5");
+    open(quarterSheet());
+    EXPECT_EQ(text("损耗率"), "5.5");
+}
+
+}  // namespace
+}  // namespace tessavir::testing

@@ -1,0 +1,14 @@
+#pragma once
+// The paper of the main window's current imposition, as the paper cost of the job needs it.
+
+#include "core/tools/paper_cost.h"
+
+namespace tessavir {
+
+class MainWindow;
+
+// Nothing (kind None) when the window shows no imposition with a paper: no copies per paper,
+// no paper size, or a sheet paper whose cut is not known.
+JobPaper jobPaperOf(MainWindow& w);
+
+}  // namespace tessavir

@@ -1,0 +1,87 @@
+#include "core/tools/paper_cost.h"
+
+#include <cmath>
+
+#include "core/common/numbers.h"
+
+namespace tessavir {
+namespace {
+
+std::string rounded(double value, int decimals) {
+    return formatNumber(roundHalfAway(value, decimals));
+}
+
+std::string sizeText(double length, double width) {
+    return formatNumber(length) + " × " + formatNumber(width);
+}
+
+std::string paperText(const JobPaper& p) {
+    switch (p.kind) {
+        case JobPaper::Kind::Sheet: {
+            std::string text = p.cutName + ", 全张 " + sizeText(p.fullLength, p.fullWidth);
+            if (p.cutsPerFullSheet > 1) text += " 的 1/" + std::to_string(p.cutsPerFullSheet);
+            return text;
+        }
+        case JobPaper::Kind::Roll:
+            return "卷筒纸 " + sizeText(p.paperWidth, p.paperLength);
+        case JobPaper::Kind::Custom:
+            return "自定义 " + sizeText(p.paperWidth, p.paperLength);
+        case JobPaper::Kind::None:
+            break;
+    }
+    return "";
+}
+
+bool usable(double value) {
+    return std::isfinite(value) && value > 0;
+}
+
+}  // namespace
+
+double ceilingOfQuotient(double numerator, double denominator) {
+    const double quotient = numerator / denominator;
+    const double whole = std::round(quotient);
+    // A quotient within a few units of the last place of a whole number is that number: the
+    // division of two exact operands may land a hair above it.
+    if (std::fabs(quotient - whole) <= 1e-9 * std::max(1.0, std::fabs(whole))) return whole;
+    return std::ceil(quotient);
+}
+
+PaperCostTexts paperCostOf(const JobPaper& paper, const PaperCostInputs& in) {
+    PaperCostTexts out;
+    const bool sheet = paper.kind == JobPaper::Kind::Sheet;
+    const bool paperKnown =
+        paper.kind != JobPaper::Kind::None &&
+        (sheet ? paper.cutsPerFullSheet > 0 && usable(paper.fullLength) && usable(paper.fullWidth)
+               : usable(paper.paperWidth) && usable(paper.paperLength));
+    out.hasImposition = paperKnown && usable(paper.copiesPerPaper);
+    if (!out.hasImposition || !usable(in.copies) || !std::isfinite(in.spoilagePercent) ||
+        in.spoilagePercent < 0)
+        return out;
+
+    const double papers =
+        ceilingOfQuotient(in.copies * (100 + in.spoilagePercent), 100 * paper.copiesPerPaper);
+    double weight = 0;
+    if (sheet) {
+        const double fullSheets = ceilingOfQuotient(papers, paper.cutsPerFullSheet);
+        out.fullSheets = formatNumber(fullSheets);
+        weight = fullSheets * paper.fullLength * paper.fullWidth * in.grammage / 1e9;
+    } else {
+        weight = papers * paper.paperWidth * paper.paperLength * in.grammage / 1e9;
+    }
+    const double cost = weight * in.tonPrice / 1000;
+    const double perCopy = cost / in.copies;
+    if (!std::isfinite(papers) || !std::isfinite(weight) || !std::isfinite(cost) ||
+        !std::isfinite(perCopy))
+        return {true, {}, {}, {}, {}, {}, {}, {}};
+
+    out.paper = paperText(paper);
+    out.copiesPerPaper = formatNumber(paper.copiesPerPaper);
+    out.papers = formatNumber(papers);
+    out.weightKg = rounded(weight, 2);
+    out.cost = rounded(cost, 2);
+    out.costPerCopy = rounded(perCopy, 4);
+    return out;
+}
+
+}  // namespace tessavir
