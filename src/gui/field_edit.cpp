@@ -25,7 +25,8 @@ void FieldEdit::setHint(const QString& hint) {
 void FieldEdit::showStartAndWholeText() {
     // A field the user is not typing in shows the start of a text too long for it: "499995000"
     // reads as its leading digits, never as its tail.
-    if (!hasFocus()) setCursorPosition(0);
+    // The window's focus field keeps its caret and selection while the window is inactive.
+    if (!hasFocus() && window()->focusWidget() != this) setCursorPosition(0);
     const int room = contentsRect().width() - textMargins().left() - textMargins().right() - 4;
     const bool cut = fontMetrics().horizontalAdvance(text()) > room;
     if (!cut)

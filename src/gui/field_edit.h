@@ -27,6 +27,10 @@ class FieldEdit : public QLineEdit {
     // The tooltip the window gives the field. A text wider than the field adds itself to it, so
     // that a long value can be read whole while the field shows its start.
     void setHint(const QString& hint);
+    // Shows the start of a text too long for the field (unless the user is typing in it) and
+    // adds the whole text to the tooltip. Called on every change of the text, also those made
+    // while the field's signals are blocked.
+    void showStartAndWholeText();
     bool hasSpinner() const { return up_ != nullptr; }
     QToolButton* upArrow() const { return up_; }
     QToolButton* downArrow() const { return down_; }
@@ -47,7 +51,6 @@ class FieldEdit : public QLineEdit {
 
   private:
     void placeArrows();
-    void showStartAndWholeText();
 
     QString hint_;
 

@@ -60,7 +60,11 @@ void applyText(QWidget* w, ControlKind kind, const Control& c) {
             if (auto* edit = qobject_cast<QLineEdit*>(w)) {
                 const QString text = toQt(c.text);
                 // Unchanged text is left alone, so the caret and selection stay put.
-                if (edit->text() != text) edit->setText(text);
+                if (edit->text() != text) {
+                    edit->setText(text);
+                    if (auto* field = qobject_cast<FieldEdit*>(edit))
+                        field->showStartAndWholeText();
+                }
                 edit->setReadOnly(c.readOnly);
             } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
                 const QString text = plainText(c.text);
@@ -156,7 +160,10 @@ void FormView::apply(Binding& b, const Control& c) {
             const QSignalBlocker listBlocker(menu->list());
             menu->setCaption(toQt(c.caption));
             if (first || was.items != c.items) menu->setItems(qtItems(c.items));
-            menu->setSelected(c.selected);
+            // The keyboard moves the list's row without telling the model: the model's choice
+            // is shown again only when it changes or the menu opens or closes.
+            if (first || was.selected != c.selected || was.geometry.height != c.geometry.height)
+                menu->setSelected(c.selected);
             break;
         }
         default:

@@ -273,6 +273,8 @@ void FormView::focusInitialField() {
         QWidget* w = widgetOf(c.name);
         if (!w || !w->isEnabled() || !w->isVisibleTo(window())) continue;
         w->setFocus(Qt::OtherFocusReason);
+        // Typing replaces the whole value at once, as after a click or a Tab into the field.
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
         return;
     }
 }

@@ -66,7 +66,7 @@ TEST(DriverVerdicts, NothingFitsAndTheCanvasSaysSo) {
         // Method 1 prices fast: no message box, the note all the same.
         {"no press", manual("5", "2"), {"没有合适的印刷机"}, 0},
         {"no press, method 2", manual("5", "2", {"--click", "拼法2"}), {"没有合适的印刷机"}, 0},
-        {"no roll", manual("5", "5"), {"没有合适的卷筒纸", "没有合适的印刷机"}, 0},
+        {"no roll", manual("9", "9"), {"没有合适的卷筒纸", "没有合适的印刷机"}, 0},
         {"no sheet paper",
          manual("5", "5", {"--click", "不使用卷筒纸"}),
          {"没有合适的纸张", "没有合适的印刷机"},
