@@ -44,8 +44,9 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
     connect(exportDieline_, &QAction::triggered, this,
             [this] { exportDielineAsked(this, model_, choosePath_); });
     for (const char* name : {"画板1", "画板"}) offerContextMenu(view_->widgetOf(name));
-    // Never larger than the content; smaller only where the screen asks for it.
-    setMaximumSize(view_->size());
+    // Never larger than the content and a scroll bar; smaller only where the screen asks for it.
+    const int bar = scrollBarBreadth();
+    setMaximumSize(view_->size() + QSize(bar, bar));
     resize(view_->size());
     menuTimer_.setInterval(kMenuTimerPeriodMs);
     connect(&menuTimer_, &QTimer::timeout, this,
@@ -71,6 +72,12 @@ void MainWindowView::offerContextMenu(QWidget* canvas) {
     });
 }
 
+int MainWindowView::scrollBarBreadth() const {
+    // Two pixels more than the style's bar: at a fractional scale (150 %) the bar is rounded up
+    // on the screen, and one pixel short would bring the other bar for nothing.
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+}
+
 FrameMargins MainWindowView::frameMargins() const {
     const QRect frame = frameGeometry(), client = geometry();
     if (frame != client)
@@ -83,9 +90,9 @@ void MainWindowView::placeOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const WindowPlacement p =
-        placeWindow(view_->width(), view_->height(),
-                    {area.left(), area.top(), area.width(), area.height()}, frameMargins());
+    const WindowPlacement p = placeWindow(view_->width(), view_->height(),
+                                          {area.left(), area.top(), area.width(), area.height()},
+                                          frameMargins(), scrollBarBreadth());
     setGeometry(p.left, p.top, p.width, p.height);
     recordPosition();
 }

@@ -50,6 +50,7 @@ class MainWindowView : public QWidget {
     void followMenuFocus();
     void recordPosition();
     void offerContextMenu(QWidget* canvas);
+    int scrollBarBreadth() const;
     FrameMargins frameMargins() const;
 
     MainWindow& model_;

@@ -86,7 +86,7 @@ TEST_F(ReadableWindow, TheWindowFitsItsScreenAndScrollsWhatDoesNotFit) {
     // The offscreen screen is 800 pixels wide, narrower than the window's 960.
     ASSERT_LT(area.width(), 960);
     EXPECT_TRUE(area.contains(window->geometry())) << area.width() << " x " << area.height();
-    EXPECT_GE(window->geometry().top() - 30, area.top());  // room for a title bar
+    EXPECT_TRUE(area.contains(window->frameGeometry()));  // the title bar included
     QScrollBar* across = window->scrollArea()->horizontalScrollBar();
     EXPECT_TRUE(across->isVisible());
     EXPECT_GT(across->maximum(), 0);

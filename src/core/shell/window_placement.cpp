@@ -24,11 +24,19 @@ Span place(int content, int roomStart, int room, int before, int after) {
 }  // namespace
 
 WindowPlacement placeWindow(int contentWidth, int contentHeight, ScreenArea available,
-                            FrameMargins frame) {
-    const Span x = place(contentWidth, available.left, available.width, frame.left, frame.right);
-    const Span y = place(contentHeight, available.top, available.height, frame.top, frame.bottom);
-    return {x.start, y.start, x.length, y.length,
-            x.length < contentWidth || y.length < contentHeight};
+                            FrameMargins frame, int scrollBar) {
+    const auto placeX = [&](int width) {
+        return place(width, available.left, available.width, frame.left, frame.right);
+    };
+    const auto placeY = [&](int height) {
+        return place(height, available.top, available.height, frame.top, frame.bottom);
+    };
+    Span x = placeX(contentWidth);
+    Span y = placeY(contentHeight);
+    const bool cutAcross = x.length < contentWidth, cutDown = y.length < contentHeight;
+    if (cutDown && !cutAcross) x = placeX(contentWidth + scrollBar);
+    if (cutAcross && !cutDown) y = placeY(contentHeight + scrollBar);
+    return {x.start, y.start, x.length, y.length, cutAcross || cutDown};
 }
 
 }  // namespace tessavir

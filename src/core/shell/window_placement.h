@@ -18,7 +18,10 @@ struct WindowPlacement {
     bool scrolls = false;  // smaller than its content, which then scrolls
 };
 
+// `scrollBar` is the breadth of a scroll bar: a window that scrolls along one axis is that much
+// larger along the other, where there is room, so that the bar does not hide content and bring
+// a second bar with it.
 WindowPlacement placeWindow(int contentWidth, int contentHeight, ScreenArea available,
-                            FrameMargins frame);
+                            FrameMargins frame, int scrollBar = 0);
 
 }  // namespace tessavir
