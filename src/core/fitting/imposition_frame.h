@@ -11,6 +11,9 @@ namespace tessavir {
 // right from here.
 inline constexpr double kFrameLeft = 60;
 inline constexpr double kFrameBottom = 655;
+// Its other two lines; the frame spans 600 pixels each way.
+inline constexpr double kFrameRight = 660;
+inline constexpr double kFrameTop = 55;
 
 enum class FrameOrientation { LengthAlongX, LengthAlongY };
 
