@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build and the tests need, only those that are missing.
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
-          libzip-dev zipcmp zipmerge ziptool xvfb xauth fonts-wqy-microhei imagemagick
+          libzip-dev zipcmp zipmerge ziptool xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei imagemagick
           qt6-translations-l10n dpkg-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

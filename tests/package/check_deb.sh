@@ -17,7 +17,8 @@ deb=$(ls "$work"/out/tessavir_*.deb 2>/dev/null | head -n 1)
 
 dpkg-deb -f "$deb" Package | grep -qx tessavir || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libzip4 qt6-qpa-plugins fonts-wqy-microhei; do
+for lib in libqt6widgets6 libzip4 qt6-qpa-plugins fonts-wqy-microhei fonts-wqy-zenhei \
+           qt6-translations-l10n; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 

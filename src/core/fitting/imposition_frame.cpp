@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/box/canvas_text.h"
 #include "core/common/numbers.h"
 #include "core/fitting/press_fit.h"
 
@@ -12,25 +13,36 @@ namespace tessavir {
 namespace {
 
 struct Ruler {
-    const char* caption;
+    const char* caption;  // the length the 60-pixel scale bar spans
     int ticks;
     int spacing;  // pixels per 100 mm
     bool halfTicks;
 };
 
+// The scale bar under the caption, and the right end of the labels of the y axis: two-digit
+// labels end there, and longer ones end there too rather than under the frame line.
+constexpr double kScaleBarLeft = 370;
+constexpr double kScaleBarRight = 430;
+constexpr double kYLabelsLeft = 40;
+constexpr int kRulerFont = 9;
+
 void drawRulers(Canvas& canvas, float scale) {
     Ruler ruler{};
     if (nearlyEqual(scale, 0.6)) {
-        ruler = {"10mm", 10, 60, true};
+        ruler = {"100mm", 10, 60, true};
     } else if (nearlyEqual(scale, 0.4)) {
-        ruler = {"15mm", 15, 40, false};
+        ruler = {"150mm", 15, 40, false};
     } else if (nearlyEqual(scale, 0.3)) {
-        ruler = {"20mm", 20, 30, false};
+        ruler = {"200mm", 20, 30, false};
     } else {
         return;
     }
     canvas.setFont(9, 0);
-    canvas.writeText(390, 12, ruler.caption);
+    // Centred over the bar.
+    canvas.writeText(
+        (kScaleBarLeft + kScaleBarRight - canvasTextWidth(ruler.caption, kRulerFont)) / 2, 12,
+        ruler.caption);
+    const double yLabelsEnd = kYLabelsLeft + canvasTextWidth("10", kRulerFont);
     for (int i = 1; i <= ruler.ticks; ++i) {
         const double d = ruler.spacing * i;
         const std::string label = std::to_string(i * 10);
@@ -45,7 +57,7 @@ void drawRulers(Canvas& canvas, float scale) {
         }
         canvas.drawLine(kFrameLeft, kFrameBottom - d, 55, kFrameBottom - d);
         if (ruler.halfTicks) canvas.drawLine(kFrameLeft, 685 - d, 57, 685 - d);
-        canvas.writeText(40, 650 - d, label);
+        canvas.writeText(yLabelsEnd - canvasTextWidth(label, kRulerFont), 650 - d, label);
         if (ruler.halfTicks) {
             canvas.setFont(7, 0);
             canvas.writeText(51, 680 - d, "5");
@@ -120,9 +132,9 @@ void drawImpositionFrame(Canvas& canvas, float scale, const PrintRanges& ranges,
     canvas.drawLine(100, 20, 150, 20);
     canvas.drawLine(100, 25, 150, 25);
     canvas.writeText(152, 15, "默认纸纹方向");
-    canvas.drawLine(370, 20, 370, 25);
-    canvas.drawLine(370, 25, 430, 25);
-    canvas.drawLine(430, 20, 430, 25);
+    canvas.drawLine(kScaleBarLeft, 20, kScaleBarLeft, 25);
+    canvas.drawLine(kScaleBarLeft, 25, kScaleBarRight, 25);
+    canvas.drawLine(kScaleBarRight, 20, kScaleBarRight, 25);
     canvas.writeText(320, 15, "缩放比例");
 }
 

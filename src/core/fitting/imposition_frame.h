@@ -14,6 +14,9 @@ namespace tessavir {
 // right from here.
 inline constexpr double kFrameLeft = 60;
 inline constexpr double kFrameBottom = 655;
+// Its other two lines; the frame spans 600 pixels each way.
+inline constexpr double kFrameRight = 660;
+inline constexpr double kFrameTop = 55;
 // The colours of the first and the second press range shown.
 inline constexpr Rgb kFirstRangeBlue = 0x0088FF;
 inline constexpr Rgb kSecondRangeGreen = 0x80E000;

@@ -2,23 +2,27 @@
 
 #include <string>
 
+#include "core/box/canvas_text.h"
 #include "core/common/numbers.h"
+#include "core/fitting/frame_clip.h"
 #include "core/fitting/imposition_frame.h"
+#include "core/fitting/label_spread.h"
 #include "core/fitting/paper_fit.h"
 
 namespace tessavir {
 namespace {
 
-// Beyond this band around the 720-pixel area nothing drawn can be seen; marks and cut lines
-// there are not recorded, so absurd widths cannot flood the display list.
-constexpr double kVisibleLow = -720;
-constexpr double kVisibleHigh = 1440;
 constexpr int kMaxCutLines = 10000;
-constexpr int kMaxRollMarks = 10000;
+constexpr size_t kMaxRollMarks = 10000;
+constexpr int kMarkFont = 8;
+// The ruler's length: marks beyond it would stand beside the header rather than the frame.
+constexpr double kRulerLength = kFrameRight - kFrameLeft;
 
-bool visible(double pixel) {
-    return pixel >= kVisibleLow && pixel <= kVisibleHigh;
-}
+struct RollMark {
+    double position;  // pixels from the frame's corner along the axis
+    std::string label;
+    bool half;
+};
 
 }  // namespace
 
@@ -32,22 +36,31 @@ void drawRollTicks(Canvas& canvas, float scale, const std::vector<double>& width
     const bool knownScale = nearlyEqual(s, 0.3) || nearlyEqual(s, 0.4) || nearlyEqual(s, 0.6);
     const double halfBound = nearlyEqual(s, 0.4) ? 1500 : 1000;
     // A width listed twice is marked twice, as listed; only an absurdly long list is cut.
-    int marks = 0;
+    std::vector<RollMark> marks;
     for (double width : widths) {
-        if (!knownScale || marks >= kMaxRollMarks) break;
+        if (!knownScale || marks.size() >= kMaxRollMarks) break;
         const bool half = !nearlyEqual(s, 0.3) && greater(width, halfBound);
-        const double p = half ? width / 2 : width;
-        const std::string label = formatNumber(width) + (half ? "/2" : "");
-        if (!visible(p * s)) continue;
-        ++marks;
-        canvas.setFont(8, axis == TickAxis::X ? -900 : 0);
+        const double p = (half ? width / 2 : width) * s;
+        if (!(p >= 0 && p <= kRulerLength + 1)) continue;  // a pixel of float rounding
+        marks.push_back({p, formatNumber(width) + (half ? "/2" : ""), half});
+    }
+    // Each tick stays at its width; labels that would lie on one another are moved apart along
+    // the axis, in the order of their ticks, so that every width can be read.
+    const double labelThickness = canvasFontPixels(kMarkFont);
+    std::vector<double> labelAt;
+    for (const RollMark& m : marks)
+        labelAt.push_back(axis == TickAxis::X ? 67 + m.position : 650 - m.position);
+    labelAt = spreadLabels(labelAt, labelThickness);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const RollMark& m = marks[i];
+        canvas.setFont(kMarkFont, axis == TickAxis::X ? -900 : 0);
         canvas.setTextColor(kOrange);
         if (axis == TickAxis::X) {
-            canvas.drawLine(kFrameLeft + p * s, kFrameBottom, kFrameLeft + p * s, 675);
-            canvas.writeText(67 + p * s, 678, label);
+            canvas.drawLine(kFrameLeft + m.position, kFrameBottom, kFrameLeft + m.position, 675);
+            canvas.writeText(labelAt[i], 678, m.label);
         } else {
-            canvas.drawLine(kFrameLeft, kFrameBottom - p * s, 40, kFrameBottom - p * s);
-            canvas.writeText(half ? 4 : 15, 650 - p * s, label);
+            canvas.drawLine(kFrameLeft, kFrameBottom - m.position, 40, kFrameBottom - m.position);
+            canvas.writeText(m.half ? 4 : 15, labelAt[i], m.label);
         }
     }
 }
@@ -84,17 +97,17 @@ void drawPaperOutline(Canvas& canvas, float scale, const PaperOutline& paper) {
     const double s = scale;
     const PaperShape shape = paperShapeOf(paper);
     if (!shape.drawn) return;
-    canvas.drawRect(kFrameLeft, kFrameBottom - shape.alongY * s, kFrameLeft + shape.alongX * s,
-                    kFrameBottom);
+    drawRectInFrame(canvas, kFrameLeft, kFrameBottom - shape.alongY * s,
+                    kFrameLeft + shape.alongX * s, kFrameBottom);
     for (double u : shape.cutsX) {
         const double x = kFrameLeft + u * s;
-        if (x > kVisibleHigh) break;
-        canvas.drawLine(x, kFrameBottom - shape.alongY * s, x, kFrameBottom);
+        if (x > kFrameRight) break;
+        drawLineInFrame(canvas, x, kFrameBottom - shape.alongY * s, x, kFrameBottom);
     }
     for (double v : shape.cutsY) {
         const double y = kFrameBottom - v * s;
-        if (y < kVisibleLow) break;
-        canvas.drawLine(kFrameLeft, y, kFrameLeft + shape.alongX * s, y);
+        if (y < kFrameTop) break;
+        drawLineInFrame(canvas, kFrameLeft, y, kFrameLeft + shape.alongX * s, y);
     }
 }
 

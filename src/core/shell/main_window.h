@@ -41,12 +41,18 @@ class MainWindow : public WindowModel {
     Canvas plateCanvas;  // 画板3: both plates of a two-piece joint side by side
     BoxStyle style = BoxStyle::TuckTopLockBottom;
     bool searchRunning = false;  // silences the fitting messages during an automatic search
+    // While a key is released in 卷筒宽 in manual mode: the width typed so far, for which the
+    // layout on screen is shown again (without repeating its fitting messages).
+    std::optional<std::string> rollWidthBeingTyped;
     // The candidate table and the ranked short list of the last automatic search.
     struct SearchResults {
         std::vector<Candidate> table;
         Ranking ranking;
     } search;
     bool menuTimerRunning = false;  // 时钟1, the style menu's auto-close timer
+    // A key was used on the style menu or its button since the menu last closed: it does not
+    // close itself then.
+    bool menuKeyboardInUse = false;
     // The layout the sheet canvas shows, as it was drawn: the proof draws it again in
     // millimetres. Not shown while the canvas shows the single copy.
     struct ShownLayout {

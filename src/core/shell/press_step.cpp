@@ -21,7 +21,8 @@ constexpr double kOverlapX = 390;
 }  // namespace
 
 bool fittingMessagesAllowed(MainWindow& w) {
-    return !w.searchRunning && w.referenceData().pricing == PricingMode::Exact;
+    return !w.searchRunning && !w.rollWidthBeingTyped &&
+           w.referenceData().pricing == PricingMode::Exact;
 }
 
 void fitPress(MainWindow& w) {
@@ -37,9 +38,12 @@ void fitPress(MainWindow& w) {
         flags.emplace_back(pressFitFlagKey(c), fit.fits[static_cast<size_t>(c)] ? "1" : "0");
     w.settings.writeAll("拼版", flags);
 
-    if (!fit.smallestArea && fittingMessagesAllowed(w)) {
-        w.platform().showMessage("错误", "拼版尺寸超过最大印刷范围，请重新选择合适的拼版方式！",
-                                 MessageIcon::Error);
+    // The message only in exact pricing; the red note in every mode, so that a sheet no press
+    // prints never goes without a word.
+    if (!fit.smallestArea) {
+        if (fittingMessagesAllowed(w))
+            w.platform().showMessage("错误", "拼版尺寸超过最大印刷范围，请重新选择合适的拼版方式！",
+                                     MessageIcon::Error);
         canvas.setTextColor(kRed);
         canvas.setFont(9, 0);
         canvas.writeText(kTextX, kSuggestionY, "没有合适的印刷机");

@@ -6,7 +6,8 @@ namespace tessavir {
 
 class MainWindow;
 
-// Fitting errors are shown only in exact pricing mode and never during an automatic search.
+// Fitting errors are shown only in exact pricing mode, never during an automatic search and not
+// again while the layout is shown anew for a roll width being typed.
 bool fittingMessagesAllowed(MainWindow& w);
 
 // Flags the press classes that can print 拼后长 × 拼后宽, suggests the smallest on 画板1 and adds
