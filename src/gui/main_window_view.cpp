@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/shell/sheet_proof.h"
 #include "gui/canvas_widget.h"
 #include "gui/qt_text.h"
 #include "gui/style_menu_widget.h"
@@ -30,7 +31,10 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
       model_(model),
       view_(new FormView(model, registry, viewOptionsFor(model))),
       scroll_(new QScrollArea(this)),
-      exportDieline_(new QAction("导出刀模图…", this)) {
+      exportDieline_(addShortcutAction("导出刀模图…", QKeySequence(Qt::CTRL | Qt::Key_E))),
+      exportProof_(
+          addShortcutAction("导出拼版图…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))),
+      printProof_(addShortcutAction("打印…", QKeySequence(Qt::CTRL | Qt::Key_P))) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(view_);
@@ -38,11 +42,12 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
     setWindowTitle(toQt(model.form.title));
-    exportDieline_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    exportDieline_->setShortcutContext(Qt::WindowShortcut);
-    addAction(exportDieline_);
     connect(exportDieline_, &QAction::triggered, this,
             [this] { exportDielineAsked(this, model_, choosePath_); });
+    connect(exportProof_, &QAction::triggered, this,
+            [this] { exportProofAsked(this, model_, chooseProofPath_); });
+    connect(printProof_, &QAction::triggered, this,
+            [this] { printProofAsked(this, model_, choosePrinter_); });
     for (const char* name : {"画板1", "画板"}) offerContextMenu(view_->widgetOf(name));
     // Never larger than the content and a scroll bar; smaller only where the screen asks for it.
     const int bar = scrollBarBreadth();
@@ -62,12 +67,23 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
     followModel();
 }
 
+QAction* MainWindowView::addShortcutAction(const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
 void MainWindowView::offerContextMenu(QWidget* canvas) {
     if (!canvas) return;
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(canvas, &QWidget::customContextMenuRequested, this, [this, canvas](QPoint at) {
         QMenu menu(this);
         menu.addAction(exportDieline_);
+        menu.addSeparator();
+        menu.addAction(exportProof_);
+        menu.addAction(printProof_);
         menu.exec(canvas->mapToGlobal(at));
     });
 }
@@ -138,6 +154,9 @@ void MainWindowView::followMenuFocus() {
 
 void MainWindowView::followModel() {
     followMenuFocus();
+    const bool sheet = showsImposedSheet(model_);
+    exportProof_->setEnabled(sheet);
+    printProof_->setEnabled(sheet);
     // 时钟1 runs exactly while the model says so; a restart begins a full period.
     if (model_.menuTimerRunning && !menuTimer_.isActive()) menuTimer_.start();
     if (!model_.menuTimerRunning && menuTimer_.isActive()) menuTimer_.stop();

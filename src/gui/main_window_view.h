@@ -10,6 +10,7 @@
 #include "core/shell/window_placement.h"
 #include "gui/dieline_export.h"
 #include "gui/form_view.h"
+#include "gui/proof_export.h"
 
 class QAction;
 class QScrollArea;
@@ -33,6 +34,12 @@ class MainWindowView : public QWidget {
     QAction* exportDielineAction() const { return exportDieline_; }
     // Where the export asks for its file; the file dialog unless replaced.
     void setDielinePathChooser(DielinePathChooser choose) { choosePath_ = std::move(choose); }
+    // 导出拼版图… (Ctrl+Shift+E) and 打印… (Ctrl+P): the proof of the imposed sheet, offered
+    // while the canvas shows one; in the context menu too.
+    QAction* exportProofAction() const { return exportProof_; }
+    QAction* printProofAction() const { return printProof_; }
+    void setProofPathChooser(ProofPathChooser choose) { chooseProofPath_ = std::move(choose); }
+    void setPrinterChooser(PrinterChooser choose) { choosePrinter_ = std::move(choose); }
 
   signals:
     // The sheet canvas has been painted for the first time.
@@ -50,6 +57,7 @@ class MainWindowView : public QWidget {
     void followMenuFocus();
     void recordPosition();
     void offerContextMenu(QWidget* canvas);
+    QAction* addShortcutAction(const QString& text, const QKeySequence& keys);
     int scrollBarBreadth() const;
     FrameMargins frameMargins() const;
 
@@ -61,7 +69,11 @@ class MainWindowView : public QWidget {
     bool placedWithFrame_ = false;
     QTimer menuTimer_;
     QAction* exportDieline_;
+    QAction* exportProof_;
+    QAction* printProof_;
     DielinePathChooser choosePath_ = askDielinePath;
+    ProofPathChooser chooseProofPath_ = askProofPath;
+    PrinterChooser choosePrinter_ = askPrinter;
     bool painted_ = false;
     bool ended_ = false;
 };

@@ -43,6 +43,10 @@ echo "$out" | grep -q '"展开长"' || fail "tessavir-cli printed no window"
 "$root/usr/bin/tessavir-cli" --program-dir "$work/pd" --export "$work/box.cf2" >/dev/null ||
     fail "tessavir-cli --export"
 grep -q '^UM' "$work/box.cf2" || fail "exported CF2"
+# A painted export: the driver starts Qt's offscreen platform, which the package depends on.
+"$root/usr/bin/tessavir-cli" --program-dir "$work/pd" --export "$work/box.pdf" >/dev/null ||
+    fail "tessavir-cli --export PDF"
+head -c 5 "$work/box.pdf" | grep -q '%PDF' || fail "exported PDF"
 
 # The menu entry's command, as the desktop runs it, until the main window has painted.
 started=$(env PATH="$root/usr/bin:$PATH" HOME="$work/home" XDG_DATA_HOME="$work/data" \

@@ -7,12 +7,10 @@
 
 #include "core/box/canvas_text.h"
 #include "core/common/numbers.h"
+#include "core/fitting/press_fit.h"
 
 namespace tessavir {
 namespace {
-
-constexpr Rgb kFirstRangeBlue = 0x0088FF;
-constexpr Rgb kSecondRangeGreen = 0x80E000;
 
 struct Ruler {
     const char* caption;  // the length the 60-pixel scale bar spans
@@ -68,27 +66,6 @@ void drawRulers(Canvas& canvas, float scale) {
     canvas.setFont(9, 0);
 }
 
-std::string rangeLabel(PressClass c, const PrintRange& r) {
-    std::string name;
-    switch (c) {
-        case PressClass::Quarter:
-            name = "四开机";
-            break;
-        case PressClass::Half:
-            name = "对开机";
-            break;
-        case PressClass::Full:
-            name = "全开机";
-            break;
-        case PressClass::CustomA:
-        case PressClass::CustomB:
-            name = r.displayName;
-            break;
-    }
-    return name + "印刷范围(min：" + r.minLength + " x " + r.minWidth + " mm； max：" +
-           r.maxLength + " x " + r.maxWidth + " mm)";
-}
-
 // The outer corner of a sheet of length × width lying on the origin, as two lines.
 void drawSheetCorner(Canvas& canvas, double length, double width, float scale,
                      FrameOrientation orientation) {
@@ -104,7 +81,7 @@ void drawRange(Canvas& canvas, PressClass c, const PrintRange& r, float scale,
                FrameOrientation orientation, double labelY) {
     drawSheetCorner(canvas, toNumber(r.minLength), toNumber(r.minWidth), scale, orientation);
     drawSheetCorner(canvas, toNumber(r.maxLength), toNumber(r.maxWidth), scale, orientation);
-    canvas.writeText(kFrameLeft, labelY, rangeLabel(c, r));
+    canvas.writeText(kFrameLeft, labelY, pressRangeLabel(c, r));
 }
 
 }  // namespace
@@ -161,27 +138,38 @@ void drawImpositionFrame(Canvas& canvas, float scale, const PrintRanges& ranges,
     canvas.writeText(320, 15, "缩放比例");
 }
 
+std::string pressRangeLabel(PressClass c, const PrintRange& r) {
+    return pressName(c, r) + "印刷范围(min：" + r.minLength + " x " + r.minWidth + " mm； max：" +
+           r.maxLength + " x " + r.maxWidth + " mm)";
+}
+
+std::vector<PressClass> shownPressRanges(const PrintRanges& ranges) {
+    const auto shown = [&](PressClass c) { return ranges[static_cast<size_t>(c)].shownOnCanvas; };
+    std::vector<PressClass> places;
+    const auto first = std::find_if(kPressClasses.begin(), kPressClasses.end(), shown);
+    if (first == kPressClasses.end()) return places;
+    places.push_back(*first);
+    if (std::count_if(kPressClasses.begin(), kPressClasses.end(), shown) < 2) return places;
+    // The second place is taken from the other end of the order; 四开机 never takes it.
+    places.push_back(*std::find_if(kPressClasses.rbegin(), kPressClasses.rend() - 1, shown));
+    return places;
+}
+
 void drawPressRanges(Canvas& canvas, float scale, const PrintRanges& ranges,
                      FrameOrientation orientation) {
-    const auto shown = [&](PressClass c) { return ranges[static_cast<size_t>(c)].shownOnCanvas; };
-    const int count =
-        static_cast<int>(std::count_if(kPressClasses.begin(), kPressClasses.end(), shown));
-
+    const std::vector<PressClass> places = shownPressRanges(ranges);
     canvas.setFont(9, 0);
     canvas.setPen(kFirstRangeBlue);
     canvas.setTextColor(kFirstRangeBlue);
-    if (count >= 1) {
-        canvas.drawLine(30, 685, 58, 685);
-        const auto first = std::find_if(kPressClasses.begin(), kPressClasses.end(), shown);
-        drawRange(canvas, *first, ranges[static_cast<size_t>(*first)], scale, orientation, 680);
-    }
-    if (count >= 2) {
-        canvas.setPen(kSecondRangeGreen);
-        canvas.setTextColor(kSecondRangeGreen);
-        canvas.drawLine(30, 700, 58, 700);
-        // The second place is taken from the other end of the order; 四开机 never takes it.
-        const auto second = std::find_if(kPressClasses.rbegin(), kPressClasses.rend() - 1, shown);
-        drawRange(canvas, *second, ranges[static_cast<size_t>(*second)], scale, orientation, 695);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const double y = i == 0 ? 685 : 700;
+        if (i == 1) {
+            canvas.setPen(kSecondRangeGreen);
+            canvas.setTextColor(kSecondRangeGreen);
+        }
+        canvas.drawLine(30, y, 58, y);
+        drawRange(canvas, places[i], ranges[static_cast<size_t>(places[i])], scale, orientation,
+                  y - 5);
     }
 }
 

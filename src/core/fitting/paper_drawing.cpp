@@ -65,37 +65,49 @@ void drawRollTicks(Canvas& canvas, float scale, const std::vector<double>& width
     }
 }
 
-void drawPaperOutline(Canvas& canvas, float scale, const PaperOutline& paper) {
-    const double s = scale;
+PaperShape paperShapeOf(const PaperOutline& paper) {
+    PaperShape shape;
     if (paper.byPaper || (paper.manualOrPress && paper.sheetPaper)) {
         // The paper's length lies along the sheet's long side.
         const bool landscape = greater(paper.sheetLength, paper.sheetWidth);
-        const double a = landscape ? paper.paperWidth : paper.paperLength;
-        const double b = landscape ? paper.paperLength : paper.paperWidth;
-        drawRectInFrame(canvas, kFrameLeft, kFrameBottom - b * s, kFrameLeft + a * s, kFrameBottom);
-        return;
+        shape.drawn = true;
+        shape.alongX = landscape ? paper.paperWidth : paper.paperLength;
+        shape.alongY = landscape ? paper.paperLength : paper.paperWidth;
+        return shape;
     }
-    if (!paper.manualOrPress) return;
+    if (!paper.manualOrPress) return shape;
 
     // Roll paper: the piece, and the lines it is cut along between the sheets. With the grain
     // changed the roll width runs along x, otherwise along y.
-    const double alongX = paper.grainChanged ? paper.paperWidth : paper.paperLength;
-    const double alongY = paper.grainChanged ? paper.paperLength : paper.paperWidth;
-    drawRectInFrame(canvas, kFrameLeft, kFrameBottom - alongY * s, kFrameLeft + alongX * s,
-                    kFrameBottom);
-    if (nearlyEqual(paper.sheetLength, 0) || nearlyEqual(paper.sheetWidth, 0)) return;
+    shape.drawn = true;
+    shape.alongX = paper.grainChanged ? paper.paperWidth : paper.paperLength;
+    shape.alongY = paper.grainChanged ? paper.paperLength : paper.paperWidth;
+    if (nearlyEqual(paper.sheetLength, 0) || nearlyEqual(paper.sheetWidth, 0)) return shape;
+    const auto cutsAlong = [](double extent, double sheet, std::vector<double>& cuts) {
+        const double count = truncDiv(extent, sheet) - 1;
+        for (int i = 1; i <= count && i <= kMaxCutLines; ++i)
+            cuts.push_back((extent - kRollEdgeAllowance) / (count + 1) * i + 2.5);
+    };
+    cutsAlong(shape.alongX, paper.sheetLength, shape.cutsX);
+    cutsAlong(shape.alongY, paper.sheetWidth, shape.cutsY);
+    return shape;
+}
 
-    const double columns = truncDiv(alongX, paper.sheetLength) - 1;
-    for (int i = 1; i <= columns && i <= kMaxCutLines; ++i) {
-        const double x = kFrameLeft + ((alongX - kRollEdgeAllowance) / (columns + 1) * i + 2.5) * s;
+void drawPaperOutline(Canvas& canvas, float scale, const PaperOutline& paper) {
+    const double s = scale;
+    const PaperShape shape = paperShapeOf(paper);
+    if (!shape.drawn) return;
+    drawRectInFrame(canvas, kFrameLeft, kFrameBottom - shape.alongY * s,
+                    kFrameLeft + shape.alongX * s, kFrameBottom);
+    for (double u : shape.cutsX) {
+        const double x = kFrameLeft + u * s;
         if (x > kFrameRight) break;
-        drawLineInFrame(canvas, x, kFrameBottom - alongY * s, x, kFrameBottom);
+        drawLineInFrame(canvas, x, kFrameBottom - shape.alongY * s, x, kFrameBottom);
     }
-    const double rows = truncDiv(alongY, paper.sheetWidth) - 1;
-    for (int j = 1; j <= rows && j <= kMaxCutLines; ++j) {
-        const double y = kFrameBottom - ((alongY - kRollEdgeAllowance) / (rows + 1) * j + 2.5) * s;
+    for (double v : shape.cutsY) {
+        const double y = kFrameBottom - v * s;
         if (y < kFrameTop) break;
-        drawLineInFrame(canvas, kFrameLeft, y, kFrameLeft + alongX * s, y);
+        drawLineInFrame(canvas, kFrameLeft, y, kFrameLeft + shape.alongX * s, y);
     }
 }
 

@@ -36,8 +36,7 @@ struct CanvasPlace {
 };
 CanvasPlace sheetCanvasPlace(MainWindow& w, int canvasHeight) {
     const double s = w.draw.drawScale;
-    if (w.checked("不使用卷筒纸") || w.checked("按纸张"))
-        return {toPixel(kFrameLeft), toPixel(kFrameBottom - canvasHeight)};
+    if (sheetEdgeShift(w) == 0) return {toPixel(kFrameLeft), toPixel(kFrameBottom - canvasHeight)};
     return {toPixel(kFrameLeft + kRollEdgeShift * s),
             toPixel(kFrameBottom - kRollEdgeShift * s - canvasHeight)};
 }
@@ -66,6 +65,10 @@ class CopyShapes {
 
 }  // namespace
 
+double sheetEdgeShift(MainWindow& w) {
+    return w.checked("不使用卷筒纸") || w.checked("按纸张") ? 0 : kRollEdgeShift;
+}
+
 // placeBlock on the window: the imposed size into 拼后长/拼后宽, the frame, and the sheet canvas
 // sized from the texts and filled; then every copy that 画板1 can show.
 void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& request) {
@@ -76,6 +79,7 @@ void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& req
     w.setText("拼后宽", formatNumber(placed.size.imposedWidth));
     drawImpositionFrame(
         w, placed.lengthAlongX ? FrameOrientation::LengthAlongX : FrameOrientation::LengthAlongY);
+    w.shownLayout = {true, request, block, placed};
 
     const float s = w.draw.drawScale;
     Canvas& canvas = w.sheetCanvas;
@@ -150,6 +154,7 @@ void runLayout(MainWindow& w, LayoutMethod method) {
 
     w.draw.drawZoom = 1.0f;
     w.sheetCanvas.clear();
+    w.shownLayout = {};
     if (method == LayoutMethod::One) w.plateCanvas.clear();
 
     bool hasSize = true;

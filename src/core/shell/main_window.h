@@ -10,9 +10,13 @@
 #include "core/box/draw_state.h"
 #include "core/fitting/candidate_ranking.h"
 #include "core/form/window_model.h"
+#include "core/imposition/copy_layout.h"
+#include "core/imposition/method1.h"
+#include "core/imposition/place_block.h"
 #include "core/shell/program_files.h"
 #include "core/store/reference_data.h"
 #include "core/store/settings_store.h"
+#include "core/tools/paper_cost.h"
 
 namespace tessavir {
 
@@ -49,6 +53,16 @@ class MainWindow : public WindowModel {
     // A key was used on the style menu or its button since the menu last closed: it does not
     // close itself then.
     bool menuKeyboardInUse = false;
+    // The layout the sheet canvas shows, as it was drawn: the proof draws it again in
+    // millimetres. Not shown while the canvas shows the single copy.
+    struct ShownLayout {
+        bool shown = false;
+        LayoutRequest request;
+        BlockLayout block;
+        BlockPlacement placed;
+    } shownLayout;
+    // The inputs the paper-cost page of the tools window showed when it last closed in this run.
+    std::optional<PaperCostInputTexts> paperCostShown;
 
     // Field access with the shared text-to-number rule.
     double number(const std::string& name) const { return numberOf(form.get(name).text); }

@@ -130,7 +130,7 @@ void drawRollTicks(MainWindow& w, TickAxis axis) {
     drawPaperOutline(w);
 }
 
-void drawPaperOutline(MainWindow& w) {
+PaperOutline paperOutlineOf(MainWindow& w) {
     PaperOutline paper;
     paper.byPaper = w.checked("按纸张");
     paper.manualOrPress = w.checked("手工") || w.checked("按印刷机");
@@ -140,7 +140,11 @@ void drawPaperOutline(MainWindow& w) {
     paper.paperLength = w.number("卷筒长");
     paper.sheetLength = w.number("拼后长");
     paper.sheetWidth = w.number("拼后宽");
-    drawPaperOutline(w.areaCanvas, w.draw.drawScale, paper);
+    return paper;
+}
+
+void drawPaperOutline(MainWindow& w) {
+    drawPaperOutline(w.areaCanvas, w.draw.drawScale, paperOutlineOf(w));
 }
 
 }  // namespace tessavir

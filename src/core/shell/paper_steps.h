@@ -33,5 +33,7 @@ PaperVerdict fitPaper(MainWindow& w, bool byPaper);
 // The roll-width marks along one axis (x when the grain is changed), then the paper outline.
 void drawRollTicks(MainWindow& w, TickAxis axis);
 void drawPaperOutline(MainWindow& w);
+// The mode, the paper and the imposed sheet as the fields hold them.
+PaperOutline paperOutlineOf(MainWindow& w);
 
 }  // namespace tessavir
