@@ -1,29 +1,62 @@
 #include "cli/export_option.h"
 
+#include <optional>
+
+#include "core/export/canvas_svg.h"
 #include "core/export/drawing_export.h"
 #include "core/shell/main_window.h"
+#include "core/shell/sheet_proof.h"
+#include "core/store/file_io.h"
+#include "gui/offscreen_painting.h"
 
 namespace tessavir {
+namespace {
+
+bool paintedFormat(const std::string& ext) {
+    return ext == "pdf" || ext == "png";
+}
+
+// The file's contents; nullopt when the view has no such file.
+std::optional<std::string> imposedSheetFile(MainWindow& w, const std::string& ext) {
+    const Geometry& area = w.form.get("画板1").geometry;
+    if (ext == "svg") return canvasSvg(w.areaCanvas, area.width, area.height, w.sheetCanvas);
+    if (!paintedFormat(ext)) return std::nullopt;
+    const gui::OffscreenPainting painting;
+    if (ext == "pdf") return gui::proofPdfBytes(sheetProofOf(w));
+    return gui::canvasPngBytes(w.areaCanvas, area.width, area.height, w.sheetCanvas);
+}
+
+std::string singleCopyFile(MainWindow& w, const std::string& path) {
+    const DieDrawing drawing = dieDrawing(w.style, w.dimensions());
+    if (const std::optional<DrawingFormat> format = drawingFormatFor(path))
+        return drawingFile(*format, drawing);
+    const gui::OffscreenPainting painting;
+    return extensionOf(path) == "pdf" ? gui::dielinePdfBytes(drawing)
+                                      : gui::dielinePngBytes(drawing);
+}
+
+}  // namespace
 
 std::string checkExportName(const std::string& path, bool& usage) {
     usage = false;
-    if (drawingFormatFor(path)) return {};
-    const std::string ext = extensionOf(path);
-    if (ext == "pdf" || ext == "png")
-        return "PDF and PNG are written by the desktop program; the driver writes .dxf, .cf2 "
-               "and .svg";
+    if (drawingFormatFor(path) || paintedFormat(extensionOf(path))) return {};
     usage = true;
-    return "--export takes a file name ending in .dxf, .cf2 or .svg";
+    return "--export takes a file name ending in .dxf, .cf2, .svg, .pdf or .png";
 }
 
 std::string exportView(MainWindow& w, const std::string& path) {
-    // An imposition writes its sheet size; every return to the single-copy view clears it.
-    if (!w.form.at("拼后长").text.empty())
-        return "the imposed sheet cannot be exported yet; only the single-copy view";
-    const std::optional<DrawingFormat> format = drawingFormatFor(path);
-    if (!format) return "cannot export to " + path;
-    if (!saveDrawingFile(path, *format, dieDrawing(w.style, w.dimensions())))
-        return "cannot write " + path;
+    std::string contents;
+    if (showsImposedSheet(w)) {
+        const std::optional<std::string> file = imposedSheetFile(w, extensionOf(path));
+        if (!file)
+            return "the imposed sheet is exported as .pdf, .png or .svg; .dxf and .cf2 hold the "
+                   "single copy's dieline";
+        contents = *file;
+    } else {
+        contents = singleCopyFile(w, path);
+    }
+    if (contents.empty()) return "cannot paint " + path;
+    if (!writeFileAtomically(path, contents)) return "cannot write " + path;
     return {};
 }
 

@@ -98,6 +98,11 @@ std::string controlJson(const Control& c) {
     return out + "}";
 }
 
+std::string areaJson(const PixelArea& a) {
+    return "\"left\": " + std::to_string(a.left) + ", \"top\": " + std::to_string(a.top) +
+           ", \"width\": " + std::to_string(a.width) + ", \"height\": " + std::to_string(a.height);
+}
+
 }  // namespace
 
 std::string canvasOpsJson(const Canvas& canvas) {
@@ -133,11 +138,11 @@ std::string windowJson(WindowModel& window, bool withCanvas) {
             if (c.parent.empty()) {
                 out += canvasOpsJson(*canvas);
             } else {
-                out += "{\"left\": " + std::to_string(canvas->left) +
-                       ", \"top\": " + std::to_string(canvas->top) +
-                       ", \"width\": " + std::to_string(canvas->width) +
-                       ", \"height\": " + std::to_string(canvas->height) +
-                       ", \"ops\": " + canvasOpsJson(*canvas) + "}";
+                out += "{" + areaJson(PixelArea{canvas->left, canvas->top, canvas->width,
+                                                canvas->height});
+                // Where the parent cuts the canvas off, when it does.
+                if (canvas->shownArea) out += ", \"shown\": {" + areaJson(*canvas->shownArea) + "}";
+                out += ", \"ops\": " + canvasOpsJson(*canvas) + "}";
             }
         }
         out += "}";

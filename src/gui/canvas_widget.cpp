@@ -22,12 +22,20 @@ void CanvasWidget::refresh() {
     if (!everPainted_ || (canvas_ && canvas_->revision() != paintedRevision_)) update();
 }
 
+void CanvasWidget::setPlacement(QPoint origin, QSize canvasSize) {
+    if (origin == origin_ && canvasSize == canvasSize_) return;
+    origin_ = origin;
+    canvasSize_ = canvasSize;
+    update();
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QColor windowColour = palette().color(QPalette::Window);
     if (canvas_) {
-        paintCanvas(painter, *canvas_, size(), windowColour);
+        painter.translate(origin_);
+        paintCanvas(painter, *canvas_, canvasSize_.isValid() ? canvasSize_ : size(), windowColour);
         paintedRevision_ = canvas_->revision();
     } else {
         painter.fillRect(rect(), windowColour);

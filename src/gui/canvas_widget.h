@@ -19,6 +19,9 @@ class CanvasWidget : public QWidget {
     const Canvas* canvas() const { return canvas_; }
     // Schedules a repaint when the canvas changed since it was last painted.
     void refresh();
+    // Where the canvas's origin lies in the widget and how large the canvas is, when the widget
+    // shows only a part of it; by default the canvas fills the widget.
+    void setPlacement(QPoint origin, QSize canvasSize);
 
   signals:
     void painted();
@@ -28,6 +31,8 @@ class CanvasWidget : public QWidget {
 
   private:
     const Canvas* canvas_ = nullptr;
+    QPoint origin_;
+    QSize canvasSize_;  // invalid: the widget's own size
     std::uint64_t paintedRevision_ = 0;
     bool everPainted_ = false;
 };

@@ -1,28 +1,31 @@
 #include "gui/dieline_export.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QStandardPaths>
-
 #include "core/common/numbers.h"
 #include "core/export/die_drawing.h"
 #include "core/export/drawing_export.h"
 #include "core/shell/main_window.h"
+#include "gui/canvas_picture.h"
 #include "gui/dieline_pdf.h"
+#include "gui/pdf_document.h"
 #include "gui/qt_text.h"
+#include "gui/save_dialog.h"
 
 namespace tessavir::gui {
+namespace {
+
+QStringList dielineExtensions() {
+    return {"dxf", "cf2", "svg", "pdf", "png"};
+}
+
+}  // namespace
 
 QStringList dielineFileFilters() {
-    return {"DXF 刀模图 (*.dxf)", "CF2 刀模图 (*.cf2)", "SVG 图形 (*.svg)", "PDF 文档 (*.pdf)"};
+    return {"DXF 刀模图 (*.dxf)", "CF2 刀模图 (*.cf2)", "SVG 图形 (*.svg)", "PDF 文档 (*.pdf)",
+            "PNG 图片 (*.png)"};
 }
 
 QString withFormatExtension(const QString& path, const QString& filter) {
-    const QString ext = toQt(extensionOf(fromQt(path)));
-    if (ext == "dxf" || ext == "cf2" || ext == "svg" || ext == "pdf") return path;
-    const qsizetype star = filter.indexOf("*.");
-    if (star < 0) return path;
-    return path + filter.mid(star + 1, filter.indexOf(')', star) - star - 1);
+    return gui::withFormatExtension(path, filter, dielineExtensions());
 }
 
 QString suggestedDielineName(BoxStyle style, double length, double width) {
@@ -40,8 +43,10 @@ QString exportDieline(const QString& path, BoxStyle style, const BoxDimensions& 
         written = saveDrawingFile(file, *format, drawing);
     else if (extensionOf(file) == "pdf")
         written = writeDielinePdf(path, drawing);
+    else if (extensionOf(file) == "png")
+        written = writeWholeFile(path, pngOf(dielinePicture(drawing)));
     else
-        return "无法识别的文件类型：" + path + "\n请使用 .dxf、.cf2、.svg 或 .pdf。";
+        return "无法识别的文件类型：" + path + "\n请使用 .dxf、.cf2、.svg、.pdf 或 .png。";
     if (!written) return "无法写入文件：" + path + "\n请检查文件夹是否存在、是否有写入权限。";
     return {};
 }
@@ -56,27 +61,7 @@ void exportDielineAsked(QWidget* parent, MainWindow& model, const DielinePathCho
 }
 
 QString askDielinePath(QWidget* parent, const QString& suggested) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
-    QFileDialog dialog(parent, "导出刀模图", QDir(dir).filePath(suggested));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(dielineFileFilters());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setLabelText(QFileDialog::LookIn, "位置：");
-    dialog.setLabelText(QFileDialog::FileName, "文件名：");
-    dialog.setLabelText(QFileDialog::FileType, "格式：");
-    dialog.setLabelText(QFileDialog::Accept, "导出");
-    dialog.setLabelText(QFileDialog::Reject, "取消");
-    // The chosen type replaces the extension the name shows.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        const QStringList selected = dialog.selectedFiles();
-        if (selected.isEmpty()) return;
-        QString name = QFileInfo(selected.first()).completeBaseName();
-        dialog.selectFile(withFormatExtension(name, f));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return withFormatExtension(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+    return askSavePath(parent, "导出刀模图", suggested, dielineFileFilters(), dielineExtensions());
 }
 
 }  // namespace tessavir::gui

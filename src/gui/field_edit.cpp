@@ -13,7 +13,27 @@ constexpr int kArrowWidth = 14;
 
 }  // namespace
 
-FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {}
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { showStartAndWholeText(); });
+}
+
+void FieldEdit::setHint(const QString& hint) {
+    hint_ = hint;
+    showStartAndWholeText();
+}
+
+void FieldEdit::showStartAndWholeText() {
+    // A field the user is not typing in shows the start of a text too long for it: "499995000"
+    // reads as its leading digits, never as its tail.
+    // The window's focus field keeps its caret and selection while the window is inactive.
+    if (!hasFocus() && window()->focusWidget() != this) setCursorPosition(0);
+    const int room = contentsRect().width() - textMargins().left() - textMargins().right() - 4;
+    const bool cut = fontMetrics().horizontalAdvance(text()) > room;
+    if (!cut)
+        setToolTip(hint_);
+    else
+        setToolTip(hint_.isEmpty() ? text() : hint_ + "\n" + text());
+}
 
 void FieldEdit::setSpinner(bool on) {
     if (on == hasSpinner()) return;
@@ -50,9 +70,16 @@ void FieldEdit::placeArrows() {
 void FieldEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     placeArrows();
+    showStartAndWholeText();
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && !isReadOnly() &&
+        event->modifiers() == Qt::NoModifier) {
+        emit spun(event->key() == Qt::Key_Up ? +1 : -1);
+        event->accept();
+        return;
+    }
     const char32_t ch = isReadOnly() || !keyFilter ? 0 : typedCharacter(event);
     if (ch == 0) {
         QLineEdit::keyPressEvent(event);
@@ -85,6 +112,7 @@ void FieldEdit::focusInEvent(QFocusEvent* event) {
 void FieldEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (!windowLevelFocusReason(event->reason())) emit focusLost();
+    showStartAndWholeText();
 }
 
 void FieldEdit::inputMethodEvent(QInputMethodEvent* event) {

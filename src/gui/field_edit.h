@@ -21,8 +21,16 @@ class FieldEdit : public QLineEdit {
     // Decides each typed character (and Backspace); unset, everything is accepted.
     KeyFilter keyFilter;
 
-    // Two small arrow buttons inside the right edge that step the value up and down.
+    // Two small arrow buttons inside the right edge that step the value up and down. Up and Down
+    // on the keyboard report the same steps in every field; the model decides what they do.
     void setSpinner(bool on);
+    // The tooltip the window gives the field. A text wider than the field adds itself to it, so
+    // that a long value can be read whole while the field shows its start.
+    void setHint(const QString& hint);
+    // Shows the start of a text too long for the field (unless the user is typing in it) and
+    // adds the whole text to the tooltip. Called on every change of the text, also those made
+    // while the field's signals are blocked.
+    void showStartAndWholeText();
     bool hasSpinner() const { return up_ != nullptr; }
     QToolButton* upArrow() const { return up_; }
     QToolButton* downArrow() const { return down_; }
@@ -43,6 +51,8 @@ class FieldEdit : public QLineEdit {
 
   private:
     void placeArrows();
+
+    QString hint_;
 
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/form_view.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
@@ -25,6 +26,7 @@ FormView::FormView(WindowModel& model, ViewRegistry& registry, FormViewOptions o
     : QWidget(parent), model_(model), registry_(registry), options_(std::move(options)) {
     setFixedSize(std::max(model_.form.width, 1), std::max(model_.form.height, 1));
     buildMissing();
+    orderTabStops();
     for (const std::string& name : options_.raised)
         if (QWidget* w = widgetOf(name)) w->raise();
     registry_.add(this);
@@ -81,6 +83,17 @@ void FormView::applyChanges() {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        const auto key = keyWatched_.constFind(watched);
+        if (key != keyWatched_.constEnd()) {
+            // Reported once the button has handled the key (a Space release clicks it).
+            const std::string name = key.value();
+            QMetaObject::invokeMethod(
+                this, [this, name] { forward([&] { model_.keyReleased(name); }); },
+                Qt::QueuedConnection);
+            return false;
+        }
+    }
     const auto it = watched_.constFind(watched);
     if (it == watched_.constEnd()) return QWidget::eventFilter(watched, event);
     const std::string name = it.value();

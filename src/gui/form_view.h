@@ -81,8 +81,12 @@ class FormView : public QWidget {
     template <typename Field>
     void connectTypedField(Field* field, const std::string& name);
     void watchMouse(QWidget* widget, const std::string& name);
+    // Key releases on widgets that report no keys of their own (buttons).
+    void watchKeys(QWidget* widget, const std::string& name);
     // True (once) when the click of `name` is the second half of a double-click.
     bool takeSuppressedClick(const std::string& name);
+    // form_view_tab_order.cpp
+    void orderTabStops();
     // form_view_apply.cpp
     void apply(Binding& binding, const Control& control);
     void applyCanvas(Binding& binding, const Control& control);
@@ -94,6 +98,7 @@ class FormView : public QWidget {
     std::unordered_map<std::string, size_t> index_;
     std::map<std::string, QTabWidget*> tabControls_;
     QHash<QObject*, std::string> watched_;  // widgets whose clicks and double-clicks are forwarded
+    QHash<QObject*, std::string> keyWatched_;  // buttons whose key releases are forwarded
     std::uint64_t syncedRevision_ = 0;
     bool everSynced_ = false;
     bool syncing_ = false;

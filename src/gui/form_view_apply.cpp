@@ -60,7 +60,11 @@ void applyText(QWidget* w, ControlKind kind, const Control& c) {
             if (auto* edit = qobject_cast<QLineEdit*>(w)) {
                 const QString text = toQt(c.text);
                 // Unchanged text is left alone, so the caret and selection stay put.
-                if (edit->text() != text) edit->setText(text);
+                if (edit->text() != text) {
+                    edit->setText(text);
+                    if (auto* field = qobject_cast<FieldEdit*>(edit))
+                        field->showStartAndWholeText();
+                }
                 edit->setReadOnly(c.readOnly);
             } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
                 const QString text = plainText(c.text);
@@ -115,7 +119,14 @@ void FormView::apply(Binding& b, const Control& c) {
         if (first || was.visible != c.visible) w->setVisible(c.visible);
         if (first || was.enabled != c.enabled) w->setEnabled(c.enabled);
     }
-    if (first || was.tooltip != c.tooltip) w->setToolTip(toQt(c.tooltip));
+    if (first || was.tooltip != c.tooltip) {
+        if (auto* field = qobject_cast<FieldEdit*>(w))
+            field->setHint(toQt(c.tooltip));
+        else
+            w->setToolTip(toQt(c.tooltip));
+    }
+    // A control the Tab key passes over still takes the focus when clicked.
+    if ((first || was.tabStop != c.tabStop) && !c.tabStop) w->setFocusPolicy(Qt::ClickFocus);
     if ((first && c.textColor != kBlack) || (!first && was.textColor != c.textColor))
         setTextColour(w, c.textColor);
 
@@ -149,7 +160,10 @@ void FormView::apply(Binding& b, const Control& c) {
             const QSignalBlocker listBlocker(menu->list());
             menu->setCaption(toQt(c.caption));
             if (first || was.items != c.items) menu->setItems(qtItems(c.items));
-            menu->setSelected(c.selected);
+            // The keyboard moves the list's row without telling the model: the model's choice
+            // is shown again only when it changes or the menu opens or closes.
+            if (first || was.selected != c.selected || was.geometry.height != c.geometry.height)
+                menu->setSelected(c.selected);
             break;
         }
         default:
@@ -167,8 +181,15 @@ void FormView::applyCanvas(Binding& b, const Control& c) {
     const QRect rect = placedByCanvas
                            ? QRect(canvas->left, canvas->top, canvas->width, canvas->height)
                            : rectOf(c.geometry);
-    if (w->geometry() != rect) w->setGeometry(rect);
-    const bool visible = c.visible && (!canvas || canvas->visible);
+    // The widget covers only the part of the canvas its parent shows.
+    QRect shown = rect;
+    if (canvas && canvas->shownArea) {
+        const PixelArea& a = *canvas->shownArea;
+        shown = rect.intersected(QRect(a.left, a.top, a.width, a.height));
+    }
+    if (w->geometry() != shown) w->setGeometry(shown);
+    w->setPlacement(rect.topLeft() - shown.topLeft(), rect.size());
+    const bool visible = c.visible && (!canvas || canvas->visible) && !shown.isEmpty();
     if (w->isHidden() == visible) w->setVisible(visible);
     if (w->isEnabledTo(w->parentWidget()) != c.enabled) w->setEnabled(c.enabled);
     w->refresh();

@@ -125,15 +125,17 @@ QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& b
         case ControlKind::Group:
             return new QGroupBox(container);
         case ControlKind::Panel: {
+            // Opaque: a panel laid over a drawing (the method radios over the sheet's frame)
+            // must not let the drawing's lines run through its captions.
             auto* panel = new QFrame(container);
             const auto& framed = options_.framedPanels;
             if (std::find(framed.begin(), framed.end(), c.name) != framed.end()) {
                 panel->setFrameShape(QFrame::StyledPanel);
                 panel->setFrameShadow(QFrame::Raised);
-                panel->setAutoFillBackground(true);
             } else {
                 panel->setFrameShape(QFrame::NoFrame);
             }
+            panel->setAutoFillBackground(true);
             return panel;
         }
         case ControlKind::TabPage: {
@@ -157,6 +159,11 @@ QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& b
         }
     }
     return new QWidget(container);
+}
+
+void FormView::watchKeys(QWidget* widget, const std::string& name) {
+    keyWatched_.insert(widget, name);
+    widget->installEventFilter(this);
 }
 
 void FormView::watchMouse(QWidget* widget, const std::string& name) {
@@ -186,6 +193,7 @@ void FormView::connectEvents(Binding& b) {
     switch (b.kind) {
         case ControlKind::Button:
             connect(static_cast<QPushButton*>(b.widget), &QPushButton::clicked, this, click);
+            watchKeys(b.widget, name);
             break;
         case ControlKind::CheckBox:
         case ControlKind::Radio:
@@ -240,6 +248,8 @@ void FormView::connectEvents(Binding& b) {
             connect(menu, &StyleMenuWidget::itemChosen, this,
                     [this, name](int index) { forward([&] { model_.itemChosen(name, index); }); });
             connect(menu, &StyleMenuWidget::headerClicked, this, click);
+            connect(menu, &StyleMenuWidget::keyReleased, this,
+                    [this, name] { forward([&] { model_.keyReleased(name); }); });
             break;
         }
         case ControlKind::Label:
@@ -261,6 +271,8 @@ void FormView::focusInitialField() {
         QWidget* w = widgetOf(c.name);
         if (!w || !w->isEnabled() || !w->isVisibleTo(window())) continue;
         w->setFocus(Qt::OtherFocusReason);
+        // Typing replaces the whole value at once, as after a click or a Tab into the field.
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
         return;
     }
 }

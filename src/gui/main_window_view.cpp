@@ -3,28 +3,56 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
+#include "core/shell/sheet_proof.h"
 #include "gui/canvas_widget.h"
 #include "gui/qt_text.h"
+#include "gui/style_menu_widget.h"
 #include "gui/view_options.h"
 
 namespace tessavir::gui {
+namespace {
+
+constexpr const char* kMenu = "卷帘式菜单1";
+constexpr const char* kMenuButton = "盒型按钮1";
+// The title bar a window manager adds, assumed until the real frame is known.
+constexpr int kAssumedTitleBar = 32;
+
+}  // namespace
 
 MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidget* parent)
     : QWidget(parent),
       model_(model),
-      view_(new FormView(model, registry, viewOptionsFor(model), this)),
-      exportDieline_(new QAction("导出刀模图…", this)) {
+      view_(new FormView(model, registry, viewOptionsFor(model))),
+      scroll_(new QScrollArea(this)),
+      exportDieline_(addShortcutAction("导出刀模图…", QKeySequence(Qt::CTRL | Qt::Key_E))),
+      exportProof_(
+          addShortcutAction("导出拼版图…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))),
+      printProof_(addShortcutAction("打印…", QKeySequence(Qt::CTRL | Qt::Key_P))) {
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(view_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
     setWindowTitle(toQt(model.form.title));
-    exportDieline_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    exportDieline_->setShortcutContext(Qt::WindowShortcut);
-    addAction(exportDieline_);
     connect(exportDieline_, &QAction::triggered, this,
             [this] { exportDielineAsked(this, model_, choosePath_); });
+    connect(exportProof_, &QAction::triggered, this,
+            [this] { exportProofAsked(this, model_, chooseProofPath_); });
+    connect(printProof_, &QAction::triggered, this,
+            [this] { printProofAsked(this, model_, choosePrinter_); });
     for (const char* name : {"画板1", "画板"}) offerContextMenu(view_->widgetOf(name));
-    setFixedSize(view_->size());
+    // Never larger than the content and a scroll bar; smaller only where the screen asks for it.
+    const int bar = scrollBarBreadth();
+    setMaximumSize(view_->size() + QSize(bar, bar));
+    resize(view_->size());
     menuTimer_.setInterval(kMenuTimerPeriodMs);
     connect(&menuTimer_, &QTimer::timeout, this,
             [this] { view_->forward([this] { model_.timerTick("时钟1"); }); });
@@ -39,20 +67,49 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
     followModel();
 }
 
+QAction* MainWindowView::addShortcutAction(const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
 void MainWindowView::offerContextMenu(QWidget* canvas) {
     if (!canvas) return;
     canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(canvas, &QWidget::customContextMenuRequested, this, [this, canvas](QPoint at) {
         QMenu menu(this);
         menu.addAction(exportDieline_);
+        menu.addSeparator();
+        menu.addAction(exportProof_);
+        menu.addAction(printProof_);
         menu.exec(canvas->mapToGlobal(at));
     });
 }
 
+int MainWindowView::scrollBarBreadth() const {
+    // Two pixels more than the style's bar: at a fractional scale (150 %) the bar is rounded up
+    // on the screen, and one pixel short would bring the other bar for nothing.
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+}
+
+FrameMargins MainWindowView::frameMargins() const {
+    const QRect frame = frameGeometry(), client = geometry();
+    if (frame != client)
+        return {client.left() - frame.left(), client.top() - frame.top(),
+                frame.right() - client.right(), frame.bottom() - client.bottom()};
+    return {0, kAssumedTitleBar, 0, 0};
+}
+
 void MainWindowView::placeOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : width();
-    move((screenWidth - width()) / 2, model_.form.top);
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const WindowPlacement p = placeWindow(view_->width(), view_->height(),
+                                          {area.left(), area.top(), area.width(), area.height()},
+                                          frameMargins(), scrollBarBreadth());
+    setGeometry(p.left, p.top, p.width, p.height);
     recordPosition();
 }
 
@@ -66,9 +123,40 @@ void MainWindowView::recordPosition() {
 void MainWindowView::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     recordPosition();
+    // Once the window manager's frame is known, the window is placed again by it.
+    if (shown_ && !placedWithFrame_ && frameGeometry() != geometry()) {
+        placedWithFrame_ = true;
+        placeOnScreen();
+    }
+}
+
+void MainWindowView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    view_->focusInitialField();
+}
+
+// The open menu takes the keyboard focus (arrows move, Enter chooses, Esc closes); once it
+// closes, the focus goes back to the style button.
+void MainWindowView::followMenuFocus() {
+    const int height = model_.form.get(kMenu).geometry.height;
+    const bool wasOpen = menuHeight_ == kMenuOpenHeight;
+    menuHeight_ = height;
+    auto* menu = qobject_cast<StyleMenuWidget*>(view_->widgetOf(kMenu));
+    QWidget* button = view_->widgetOf(kMenuButton);
+    if (!menu || !button) return;
+    if (height == kMenuOpenHeight && !wasOpen)
+        menu->list()->setFocus(Qt::OtherFocusReason);
+    else if (height != kMenuOpenHeight && wasOpen && menu->list()->hasFocus())
+        button->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindowView::followModel() {
+    followMenuFocus();
+    const bool sheet = showsImposedSheet(model_);
+    exportProof_->setEnabled(sheet);
+    printProof_->setEnabled(sheet);
     // 时钟1 runs exactly while the model says so; a restart begins a full period.
     if (model_.menuTimerRunning && !menuTimer_.isActive()) menuTimer_.start();
     if (!model_.menuTimerRunning && menuTimer_.isActive()) menuTimer_.stop();

@@ -1,15 +1,19 @@
 #pragma once
-// The main window on screen: the form view of the MainWindow model in a fixed-size top-level
-// window, the style menu's auto-close timer, and the signal that ends the program.
+// The main window on screen: the form view of the MainWindow model in a top-level window that
+// fits the screen (its content scrolls where the screen is too small), the style menu's
+// auto-close timer and keyboard focus, and the signal that ends the program.
 
 #include <QTimer>
 #include <QWidget>
 
 #include "core/shell/main_window.h"
+#include "core/shell/window_placement.h"
 #include "gui/dieline_export.h"
 #include "gui/form_view.h"
+#include "gui/proof_export.h"
 
 class QAction;
+class QScrollArea;
 
 namespace tessavir::gui {
 
@@ -22,12 +26,20 @@ class MainWindowView : public QWidget {
     FormView* view() const { return view_; }
     MainWindow& model() const { return model_; }
     const QTimer& menuTimer() const { return menuTimer_; }
-    // Horizontally centred on the screen, at the model's vertical position.
+    // Inside the primary screen's available area, title bar included, centred there; as large
+    // as its content where the area allows, smaller and scrolling where it does not.
     void placeOnScreen();
+    QScrollArea* scrollArea() const { return scroll_; }
     // 导出刀模图… (Ctrl+E, and in the drawing area's context menu).
     QAction* exportDielineAction() const { return exportDieline_; }
     // Where the export asks for its file; the file dialog unless replaced.
     void setDielinePathChooser(DielinePathChooser choose) { choosePath_ = std::move(choose); }
+    // 导出拼版图… (Ctrl+Shift+E) and 打印… (Ctrl+P): the proof of the imposed sheet, offered
+    // while the canvas shows one; in the context menu too.
+    QAction* exportProofAction() const { return exportProof_; }
+    QAction* printProofAction() const { return printProof_; }
+    void setProofPathChooser(ProofPathChooser choose) { chooseProofPath_ = std::move(choose); }
+    void setPrinterChooser(PrinterChooser choose) { choosePrinter_ = std::move(choose); }
 
   signals:
     // The sheet canvas has been painted for the first time.
@@ -38,17 +50,30 @@ class MainWindowView : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void followModel();
+    void followMenuFocus();
     void recordPosition();
     void offerContextMenu(QWidget* canvas);
+    QAction* addShortcutAction(const QString& text, const QKeySequence& keys);
+    int scrollBarBreadth() const;
+    FrameMargins frameMargins() const;
 
     MainWindow& model_;
     FormView* view_;
+    QScrollArea* scroll_;
+    int menuHeight_ = 0;
+    bool shown_ = false;
+    bool placedWithFrame_ = false;
     QTimer menuTimer_;
     QAction* exportDieline_;
+    QAction* exportProof_;
+    QAction* printProof_;
     DielinePathChooser choosePath_ = askDielinePath;
+    ProofPathChooser chooseProofPath_ = askProofPath;
+    PrinterChooser choosePrinter_ = askPrinter;
     bool painted_ = false;
     bool ended_ = false;
 };

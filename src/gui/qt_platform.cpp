@@ -2,14 +2,13 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 
 #include "gui/form_view.h"
+#include "gui/help_window.h"
 #include "gui/modal_dialog.h"
 #include "gui/qt_text.h"
 #include "gui/view_options.h"
@@ -81,7 +80,13 @@ KeyState QtPlatform::keyState() {
 }
 
 bool QtPlatform::openDocument(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(toQt(path)));
+    // One help window, kept with the main window and brought to the front again.
+    if (!help_) {
+        QWidget* owner = ownerWindow();
+        help_ = new HelpWindow(owner ? owner->window() : nullptr);
+        if (!owner) help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return help_->showDocument(toQt(path));
 }
 
 }  // namespace tessavir::gui

@@ -1,10 +1,12 @@
 #pragma once
 // The platform of the desktop program: Qt message boxes, modal dialogs, the event loop for
-// pauses and repaints, the screen, the pointer and the desktop's document handler.
+// pauses and repaints, the screen, the pointer and the help window.
 
+#include <QPointer>
 #include <functional>
 
 #include "core/form/platform.h"
+#include "gui/help_window.h"
 #include "gui/view_registry.h"
 
 class QWidget;
@@ -28,11 +30,14 @@ class QtPlatform : public Platform {
 
     // Called with each modal dialog once it is shown (tests drive it from here).
     std::function<void(QWidget* dialog)> dialogShown;
+    // The help window, once a document has been shown.
+    HelpWindow* helpWindow() const { return help_; }
 
   private:
     QWidget* ownerWindow() const;
 
     ViewRegistry views_;
+    QPointer<HelpWindow> help_;
 };
 
 }  // namespace tessavir::gui

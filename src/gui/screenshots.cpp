@@ -50,6 +50,14 @@ bool saveImpositionScreenshots(MainWindowView& window, const QString& dir) {
     view.forward([&] { clickControl(model, "不使用卷筒纸"); });
     shot("imposed_style_00_sheet.png");
     view.forward([&] { clickControl(model, "不使用卷筒纸"); });
+    // The verdicts: a roll width typed too narrow for the sheet; counts no paper or press holds.
+    view.forward([&] { paste(model, "卷筒宽", "300"); });
+    shot("imposed_typed_roll_width.png");
+    view.forward([&] {
+        paste(model, "竖拼数", "5000");
+        paste(model, "横拼数", "99999");
+    });
+    shot("imposed_huge_counts.png");
 
     for (int style = 0; style < kStyleCount; ++style) {
         for (const bool twoPiece : {false, true}) {

@@ -82,7 +82,15 @@ bool StyleMenuWidget::eventFilter(QObject* watched, QEvent* event) {
             emit itemChosen(list_->currentRow());
             return true;
         }
+        // Esc closes the menu as a click on its header does.
+        if (key == Qt::Key_Escape) {
+            emit headerClicked();
+            return true;
+        }
     }
+    if (watched == list_ && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        emit keyReleased();
     return QFrame::eventFilter(watched, event);
 }
 

@@ -27,6 +27,8 @@ class StyleMenuWidget : public QFrame {
   signals:
     void headerClicked();
     void itemChosen(int index);
+    // A key was released in the list (arrows, Enter, Esc): the menu is worked from the keyboard.
+    void keyReleased();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

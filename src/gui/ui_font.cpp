@@ -1,16 +1,15 @@
 #include "gui/ui_font.h"
 
 #include <QStringList>
-#include <algorithm>
-#include <cmath>
+
+#include "core/box/canvas_text.h"
 
 namespace tessavir::gui {
 namespace {
 
-QFont fontOfPixelSize(int pixels) {
+QFont fontOfPixelSize(const QStringList& families, int pixels) {
     QFont font;
-    font.setFamilies(QStringList{"WenQuanYi Micro Hei Mono", "WenQuanYi Micro Hei",
-                                 "Noto Sans Mono CJK SC", "Noto Sans CJK SC", "SimSun"});
+    font.setFamilies(families);
     font.setPixelSize(pixels);
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
@@ -19,12 +18,17 @@ QFont fontOfPixelSize(int pixels) {
 }  // namespace
 
 QFont uiFont() {
-    return fontOfPixelSize(12);
+    return fontOfPixelSize({"WenQuanYi Micro Hei Mono", "WenQuanYi Micro Hei",
+                            "Noto Sans Mono CJK SC", "Noto Sans CJK SC", "SimSun"},
+                           12);
 }
 
 QFont canvasFont(int points) {
-    const int clamped = std::clamp(points, 1, 200);
-    return fontOfPixelSize(static_cast<int>(std::lround(clamped * 96.0 / 72.0)));
+    // Latin characters exactly half as wide as Chinese ones: the drawings place their labels by
+    // that measure (canvasTextWidth).
+    return fontOfPixelSize(
+        {"WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC", "SimSun", "WenQuanYi Micro Hei Mono"},
+        canvasFontPixels(points));
 }
 
 }  // namespace tessavir::gui

@@ -272,9 +272,13 @@ TEST(DriverImposition, PaperOutlineLeavesThePressRangesVisible) {
         runCli({"--program-dir", dir.path, "--canvas", "--click", "手工", "--set", "横拼数=2",
                 "--set", "竖拼数=2", "--style", "0", "--click", "自动拼版和手工试拼"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("{\"op\": \"rect\", \"from\": [60, 30], \"to\": [514, 655], \"pen\": "
-                           "\"#ff8000\", \"brush\": \"none\"}"),
-              std::string::npos);
+    // The paper runs above the frame: its outline is cut off at the frame's top line.
+    for (const char* side : {"[514, 55], \"to\": [514, 655]", "[514, 655], \"to\": [60, 655]",
+                             "[60, 655], \"to\": [60, 55]"})
+        EXPECT_NE(run.out.find(std::string("{\"op\": \"line\", \"from\": ") + side +
+                               ", \"pen\": \"#ff8000\"}"),
+                  std::string::npos)
+            << side;
     // The half-sheet press's largest sheet, above the imposed sheet.
     EXPECT_NE(run.out.find("{\"op\": \"line\", \"from\": [60, 366], \"to\": [476, 366], \"pen\": "
                            "\"#80e000\"}"),

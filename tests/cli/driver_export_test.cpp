@@ -54,11 +54,9 @@ TEST(DriverExport, RefusalsExitWithStatusTwoAndOneLine) {
     };
     const std::string pd = dir.path;
     const Case cases[] = {
-        {{"--program-dir", pd, "--export", pd + "/a.pdf"}, "desktop program", false},
-        {{"--program-dir", pd, "--export", pd + "/a.png", "--style", "0"},
-         "desktop program",
-         false},
         {{"--program-dir", pd, "--export", pd + "/no/such/dir/a.dxf"}, "cannot write", false},
+        {{"--program-dir", pd, "--export", pd + "/no/such/dir/a.pdf"}, "cannot write", false},
+        {{"--program-dir", pd, "--export", pd + "/a.txt"}, "--export takes", true},
         {{"--program-dir", pd, "--export", pd}, "--export takes", true},
         {{"--program-dir", pd, "--export"}, "--export needs", true},
         {{"--program-dir", pd, "--click", "手工", "--click", "不使用卷筒纸", "--set", "横拼数=2",

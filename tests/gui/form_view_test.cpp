@@ -29,7 +29,7 @@ class OptionsWindow : public WindowModel {
         add("丙", ControlKind::CheckBox, "面板", {10, 70, 80, 20});
         add("标签", ControlKind::Label, "面板", {10, 100, 80, 20}).text = "双击";
         add("丁", ControlKind::Edit, "面板", {100, 10, 60, 22});
-        add("戊", ControlKind::Edit, "面板", {100, 40, 60, 22});
+        add("戊", ControlKind::Edit, "面板", {170, 10, 60, 22});
     }
     // A keystroke in 丁 that completes it locks it: the focus has to move on.
     void keyReleased(const std::string& name) override {

@@ -66,7 +66,7 @@ TEST_F(MainWindowViewTest, StartsWithStyleTwoAndItsUnfoldedSize) {
     EXPECT_EQ(widget<QPushButton>("盒型按钮1")->text(), "盒型：上盖扣底");
     EXPECT_EQ(widget<QPushButton>("返回报价")->text(), "退出");
     EXPECT_EQ(window->windowTitle(), "Tessavir");
-    EXPECT_EQ(window->size(), QSize(960, 740));
+    EXPECT_EQ(window->view()->size(), QSize(960, 740));  // the window scrolls it on small screens
     EXPECT_EQ(widget<CanvasWidget>("画板1")->geometry(), QRect(10, 10, 720, 720));
     auto* sheet = widget<CanvasWidget>("画板");
     EXPECT_EQ(sheet->parentWidget(), widget<CanvasWidget>("画板1"));

@@ -17,7 +17,8 @@ deb=$(ls "$work"/out/tessavir_*.deb 2>/dev/null | head -n 1)
 
 dpkg-deb -f "$deb" Package | grep -qx tessavir || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libzip4 qt6-qpa-plugins fonts-wqy-microhei; do
+for lib in libqt6widgets6 libzip4 qt6-qpa-plugins fonts-wqy-microhei fonts-wqy-zenhei \
+           qt6-translations-l10n; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 
@@ -42,6 +43,10 @@ echo "$out" | grep -q '"展开长"' || fail "tessavir-cli printed no window"
 "$root/usr/bin/tessavir-cli" --program-dir "$work/pd" --export "$work/box.cf2" >/dev/null ||
     fail "tessavir-cli --export"
 grep -q '^UM' "$work/box.cf2" || fail "exported CF2"
+# A painted export: the driver starts Qt's offscreen platform, which the package depends on.
+"$root/usr/bin/tessavir-cli" --program-dir "$work/pd" --export "$work/box.pdf" >/dev/null ||
+    fail "tessavir-cli --export PDF"
+head -c 5 "$work/box.pdf" | grep -q '%PDF' || fail "exported PDF"
 
 # The menu entry's command, as the desktop runs it, until the main window has painted.
 started=$(env PATH="$root/usr/bin:$PATH" HOME="$work/home" XDG_DATA_HOME="$work/data" \

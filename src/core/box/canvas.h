@@ -4,6 +4,7 @@
 // integer pixel by truncation toward zero of the full sum, so callers pass the sums unrounded.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,25 +41,51 @@ struct CanvasOp {
     int angle = 0;  // tenths of a degree
 };
 
+// A rectangle of whole pixels.
+struct PixelArea {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 // Converts a real canvas coordinate to a pixel: truncation toward zero, clamped so that absurd
 // values cannot overflow.
 int toPixel(double v);
 
 class Canvas {
-public:
+  public:
     // Geometry inside the parent area (for 画板: inside 画板1).
     int left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
+    // The part of the parent in which the canvas shows, in the parent's coordinates; all of the
+    // canvas when unset. Placing the canvas shows all of it again.
+    std::optional<PixelArea> shownArea;
 
-    void clear() { ops_.clear(); ++revision_; }
-    void setBackground(Rgb c) { background_ = c; ++revision_; }
+    void clear() {
+        ops_.clear();
+        ++revision_;
+    }
+    void setBackground(Rgb c) {
+        background_ = c;
+        ++revision_;
+    }
     void setPen(Rgb c) { pen_ = c; }
     void setPenWidth(int w) { penWidth_ = w; }
     void setBrush(Rgb c) { brush_ = c; }
     void setTextColor(Rgb c) { textColor_ = c; }
-    void setFont(int size, int angle) { fontSize_ = size; angle_ = angle; }
+    void setFont(int size, int angle) {
+        fontSize_ = size;
+        angle_ = angle;
+    }
     void setGeometry(int l, int t, int w, int h) {
-        left = l; top = t; width = w; height = h; ++revision_;
+        left = l;
+        top = t;
+        width = w;
+        height = h;
+        shownArea.reset();
+        ++revision_;
+    }
+    void setShownArea(PixelArea area) {
+        shownArea = area;
+        ++revision_;
     }
 
     void drawLine(double x1, double y1, double x2, double y2);
@@ -67,7 +94,8 @@ public:
     void drawEllipse(double x1, double y1, double x2, double y2);
     void drawRoundRect(double x1, double y1, double x2, double y2, double cornerW, double cornerH);
     // Counter-clockwise on screen from the ray through the start point to the ray through the end.
-    void drawArc(double x1, double y1, double x2, double y2, double sx, double sy, double ex, double ey);
+    void drawArc(double x1, double y1, double x2, double y2, double sx, double sy, double ex,
+                 double ey);
     void writeText(double x, double y, const std::string& text);
     // Records an operation as it stands, such as one copied from another canvas.
     void append(const CanvasOp& op) {
@@ -83,7 +111,7 @@ public:
     // Changes whenever what the canvas shows changes; lets a view repaint only when needed.
     std::uint64_t revision() const { return revision_; }
 
-private:
+  private:
     CanvasOp& add(OpKind kind, double x1, double y1, double x2, double y2);
 
     std::vector<CanvasOp> ops_;

@@ -131,16 +131,20 @@ void addMarks(DieDrawing& out, const MarkSpec& marks) {
 
 }  // namespace
 
-DieDrawing dieDrawing(BoxStyle style, const BoxDimensions& dims) {
-    const DielineSizes sizes = dielineSizesInMillimetres(dims);
-    const Dieline dieline = buildDieline(style, sizes);
+DieDrawing dieRules(const Dieline& dieline) {
     DieDrawing out;
-    out.style = style;
     out.width = dieline.width;
     out.height = dieline.height;
     DrawingBuilder builder(out);
     for (const DielinePrim& p : dieline.prims) builder.add(p);
     tidyDieLines(out.lines, builder.holes());
+    return out;
+}
+
+DieDrawing dieDrawing(BoxStyle style, const BoxDimensions& dims) {
+    const DielineSizes sizes = dielineSizesInMillimetres(dims);
+    DieDrawing out = dieRules(buildDieline(style, sizes));
+    out.style = style;
     addMarks(out, dimensionMarks(style, sizes));
     return out;
 }

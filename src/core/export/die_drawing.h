@@ -52,6 +52,10 @@ inline constexpr double kDieLabelHeight = 10;
 // holes they cross: each rule of the die appears once.
 DieDrawing dieDrawing(BoxStyle style, const BoxDimensions& dims);
 
+// The rules of a dieline given in millimetres (a turned copy or a piece as well as the upright
+// flat), merged and cut back as above, without dimension marks.
+DieDrawing dieRules(const Dieline& dieline);
+
 // Where an arc starts and ends.
 DiePoint arcStart(const DieArc& arc);
 DiePoint arcEnd(const DieArc& arc);

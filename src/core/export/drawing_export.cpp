@@ -1,11 +1,9 @@
 #include "core/export/drawing_export.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include "core/export/cf2_writer.h"
 #include "core/export/dxf_writer.h"
 #include "core/export/svg_writer.h"
+#include "core/store/file_io.h"
 
 namespace tessavir {
 
@@ -41,14 +39,7 @@ std::string drawingFile(DrawingFormat format, const DieDrawing& drawing) {
 }
 
 bool saveDrawingFile(const std::string& path, DrawingFormat format, const DieDrawing& drawing) {
-    const std::string contents = drawingFile(format, drawing);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.close();
-    if (out) return true;
-    std::remove(path.c_str());  // no half-written drawing is left behind
-    return false;
+    return writeFileAtomically(path, drawingFile(format, drawing));
 }
 
 }  // namespace tessavir

@@ -20,7 +20,7 @@ std::optional<DrawingFormat> drawingFormatFor(std::string_view path);
 // The file's contents in the format.
 std::string drawingFile(DrawingFormat format, const DieDrawing& drawing);
 
-// Writes the file; false when it cannot be written.
+// Writes the file whole or not at all; false when it cannot be written.
 bool saveDrawingFile(const std::string& path, DrawingFormat format, const DieDrawing& drawing);
 
 }  // namespace tessavir

@@ -1,41 +1,11 @@
 #include "core/export/svg_writer.h"
 
-#include <cstdio>
-
 #include "core/export/drawing_page.h"
 #include "core/export/number_text.h"
+#include "core/export/svg_text.h"
 
 namespace tessavir {
 namespace {
-
-std::string colourText(Rgb c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%06X", c & 0xFFFFFF);
-    return buf;
-}
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 std::string attr(const char* name, double mm) {
     return std::string(" ") + name + "=\"" + millimetreText(mm) + "\"";
@@ -60,11 +30,11 @@ std::string arcElement(const DieArc& a) {
 // The baseline lies at about 0.88 of the height below a label's top.
 std::string textElement(const DieText& t) {
     return "<text" + attr("x", t.topLeft.x) + attr("y", t.topLeft.y + 0.88 * t.height) +
-           attr("font-size", t.height) + ">" + escaped(t.text) + "</text>\n";
+           attr("font-size", t.height) + ">" + svgEscaped(t.text) + "</text>\n";
 }
 
 std::string strokeGroup(LineKind kind) {
-    std::string g = "<g stroke=\"" + colourText(colourOf(kind)) + "\"" +
+    std::string g = "<g stroke=\"" + svgColour(colourOf(kind)) + "\"" +
                     attr("stroke-width", kind == LineKind::Dimension ? kMarkWidth : kRuleWidth);
     if (kind == LineKind::Crease)
         g += " stroke-dasharray=\"" + millimetreText(kCreaseDash) + " " +
@@ -80,7 +50,7 @@ std::string svgOf(const DieDrawing& d) {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "mm\" height=\"" + h +
          "mm\" viewBox=\"0 0 " + w + " " + h + "\">\n";
-    s += "<title>" + escaped(page.title.text) + "</title>\n";
+    s += "<title>" + svgEscaped(page.title.text) + "</title>\n";
     s += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#FFFFFF\"/>\n";
     s += "<g fill=\"none\" stroke-linecap=\"round\" transform=\"translate(" +
          millimetreText(page.origin.x) + " " + millimetreText(page.origin.y) + ")\">\n";
@@ -93,7 +63,7 @@ std::string svgOf(const DieDrawing& d) {
         s += "</g>\n";
     }
     s += "</g>\n";
-    s += "<g fill=\"" + colourText(kLabelColour) +
+    s += "<g fill=\"" + svgColour(kLabelColour) +
          "\" font-family=\"WenQuanYi Micro Hei, Noto Sans CJK SC, sans-serif\">\n";
     s += "<g transform=\"translate(" + millimetreText(page.origin.x) + " " +
          millimetreText(page.origin.y) + ")\">\n";

@@ -5,34 +5,44 @@
 #include <limits>
 #include <string>
 
+#include "core/box/canvas_text.h"
 #include "core/common/numbers.h"
+#include "core/fitting/press_fit.h"
 
 namespace tessavir {
 namespace {
 
-constexpr Rgb kFirstRangeBlue = 0x0088FF;
-constexpr Rgb kSecondRangeGreen = 0x80E000;
-
 struct Ruler {
-    const char* caption;
+    const char* caption;  // the length the 60-pixel scale bar spans
     int ticks;
     int spacing;  // pixels per 100 mm
     bool halfTicks;
 };
 
+// The scale bar under the caption, and the right end of the labels of the y axis: two-digit
+// labels end there, and longer ones end there too rather than under the frame line.
+constexpr double kScaleBarLeft = 370;
+constexpr double kScaleBarRight = 430;
+constexpr double kYLabelsLeft = 40;
+constexpr int kRulerFont = 9;
+
 void drawRulers(Canvas& canvas, float scale) {
     Ruler ruler{};
     if (nearlyEqual(scale, 0.6)) {
-        ruler = {"10mm", 10, 60, true};
+        ruler = {"100mm", 10, 60, true};
     } else if (nearlyEqual(scale, 0.4)) {
-        ruler = {"15mm", 15, 40, false};
+        ruler = {"150mm", 15, 40, false};
     } else if (nearlyEqual(scale, 0.3)) {
-        ruler = {"20mm", 20, 30, false};
+        ruler = {"200mm", 20, 30, false};
     } else {
         return;
     }
     canvas.setFont(9, 0);
-    canvas.writeText(390, 12, ruler.caption);
+    // Centred over the bar.
+    canvas.writeText(
+        (kScaleBarLeft + kScaleBarRight - canvasTextWidth(ruler.caption, kRulerFont)) / 2, 12,
+        ruler.caption);
+    const double yLabelsEnd = kYLabelsLeft + canvasTextWidth("10", kRulerFont);
     for (int i = 1; i <= ruler.ticks; ++i) {
         const double d = ruler.spacing * i;
         const std::string label = std::to_string(i * 10);
@@ -47,34 +57,13 @@ void drawRulers(Canvas& canvas, float scale) {
         }
         canvas.drawLine(kFrameLeft, kFrameBottom - d, 55, kFrameBottom - d);
         if (ruler.halfTicks) canvas.drawLine(kFrameLeft, 685 - d, 57, 685 - d);
-        canvas.writeText(40, 650 - d, label);
+        canvas.writeText(yLabelsEnd - canvasTextWidth(label, kRulerFont), 650 - d, label);
         if (ruler.halfTicks) {
             canvas.setFont(7, 0);
             canvas.writeText(51, 680 - d, "5");
         }
     }
     canvas.setFont(9, 0);
-}
-
-std::string rangeLabel(PressClass c, const PrintRange& r) {
-    std::string name;
-    switch (c) {
-        case PressClass::Quarter:
-            name = "四开机";
-            break;
-        case PressClass::Half:
-            name = "对开机";
-            break;
-        case PressClass::Full:
-            name = "全开机";
-            break;
-        case PressClass::CustomA:
-        case PressClass::CustomB:
-            name = r.displayName;
-            break;
-    }
-    return name + "印刷范围(min：" + r.minLength + " x " + r.minWidth + " mm； max：" +
-           r.maxLength + " x " + r.maxWidth + " mm)";
 }
 
 // The outer corner of a sheet of length × width lying on the origin, as two lines.
@@ -92,7 +81,7 @@ void drawRange(Canvas& canvas, PressClass c, const PrintRange& r, float scale,
                FrameOrientation orientation, double labelY) {
     drawSheetCorner(canvas, toNumber(r.minLength), toNumber(r.minWidth), scale, orientation);
     drawSheetCorner(canvas, toNumber(r.maxLength), toNumber(r.maxWidth), scale, orientation);
-    canvas.writeText(kFrameLeft, labelY, rangeLabel(c, r));
+    canvas.writeText(kFrameLeft, labelY, pressRangeLabel(c, r));
 }
 
 }  // namespace
@@ -143,33 +132,44 @@ void drawImpositionFrame(Canvas& canvas, float scale, const PrintRanges& ranges,
     canvas.drawLine(100, 20, 150, 20);
     canvas.drawLine(100, 25, 150, 25);
     canvas.writeText(152, 15, "默认纸纹方向");
-    canvas.drawLine(370, 20, 370, 25);
-    canvas.drawLine(370, 25, 430, 25);
-    canvas.drawLine(430, 20, 430, 25);
+    canvas.drawLine(kScaleBarLeft, 20, kScaleBarLeft, 25);
+    canvas.drawLine(kScaleBarLeft, 25, kScaleBarRight, 25);
+    canvas.drawLine(kScaleBarRight, 20, kScaleBarRight, 25);
     canvas.writeText(320, 15, "缩放比例");
+}
+
+std::string pressRangeLabel(PressClass c, const PrintRange& r) {
+    return pressName(c, r) + "印刷范围(min：" + r.minLength + " x " + r.minWidth + " mm； max：" +
+           r.maxLength + " x " + r.maxWidth + " mm)";
+}
+
+std::vector<PressClass> shownPressRanges(const PrintRanges& ranges) {
+    const auto shown = [&](PressClass c) { return ranges[static_cast<size_t>(c)].shownOnCanvas; };
+    std::vector<PressClass> places;
+    const auto first = std::find_if(kPressClasses.begin(), kPressClasses.end(), shown);
+    if (first == kPressClasses.end()) return places;
+    places.push_back(*first);
+    if (std::count_if(kPressClasses.begin(), kPressClasses.end(), shown) < 2) return places;
+    // The second place is taken from the other end of the order; 四开机 never takes it.
+    places.push_back(*std::find_if(kPressClasses.rbegin(), kPressClasses.rend() - 1, shown));
+    return places;
 }
 
 void drawPressRanges(Canvas& canvas, float scale, const PrintRanges& ranges,
                      FrameOrientation orientation) {
-    const auto shown = [&](PressClass c) { return ranges[static_cast<size_t>(c)].shownOnCanvas; };
-    const int count =
-        static_cast<int>(std::count_if(kPressClasses.begin(), kPressClasses.end(), shown));
-
+    const std::vector<PressClass> places = shownPressRanges(ranges);
     canvas.setFont(9, 0);
     canvas.setPen(kFirstRangeBlue);
     canvas.setTextColor(kFirstRangeBlue);
-    if (count >= 1) {
-        canvas.drawLine(30, 685, 58, 685);
-        const auto first = std::find_if(kPressClasses.begin(), kPressClasses.end(), shown);
-        drawRange(canvas, *first, ranges[static_cast<size_t>(*first)], scale, orientation, 680);
-    }
-    if (count >= 2) {
-        canvas.setPen(kSecondRangeGreen);
-        canvas.setTextColor(kSecondRangeGreen);
-        canvas.drawLine(30, 700, 58, 700);
-        // The second place is taken from the other end of the order; 四开机 never takes it.
-        const auto second = std::find_if(kPressClasses.rbegin(), kPressClasses.rend() - 1, shown);
-        drawRange(canvas, *second, ranges[static_cast<size_t>(*second)], scale, orientation, 695);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const double y = i == 0 ? 685 : 700;
+        if (i == 1) {
+            canvas.setPen(kSecondRangeGreen);
+            canvas.setTextColor(kSecondRangeGreen);
+        }
+        canvas.drawLine(30, y, 58, y);
+        drawRange(canvas, places[i], ranges[static_cast<size_t>(places[i])], scale, orientation,
+                  y - 5);
     }
 }
 

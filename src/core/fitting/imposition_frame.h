@@ -2,6 +2,9 @@
 // The imposition canvas 画板1: the drawing scale, the 600 × 600 frame with its rulers and legends,
 // and the printable ranges of the presses shown on it.
 
+#include <string>
+#include <vector>
+
 #include "core/box/canvas.h"
 #include "core/store/press_ranges.h"
 
@@ -11,6 +14,12 @@ namespace tessavir {
 // right from here.
 inline constexpr double kFrameLeft = 60;
 inline constexpr double kFrameBottom = 655;
+// Its other two lines; the frame spans 600 pixels each way.
+inline constexpr double kFrameRight = 660;
+inline constexpr double kFrameTop = 55;
+// The colours of the first and the second press range shown.
+inline constexpr Rgb kFirstRangeBlue = 0x0088FF;
+inline constexpr Rgb kSecondRangeGreen = 0x80E000;
 
 enum class FrameOrientation { LengthAlongX, LengthAlongY };
 
@@ -41,6 +50,11 @@ float drawScaleFor(double imposedLength, double imposedWidth);
 // The frame with its rulers and legends, and the press ranges shown on it, on a cleared canvas.
 void drawImpositionFrame(Canvas& canvas, float scale, const PrintRanges& ranges,
                          FrameOrientation orientation);
+// The classes whose ranges are shown, in their places: the first shown class of the order, then
+// the last shown one (never 四开机) when two or more are shown.
+std::vector<PressClass> shownPressRanges(const PrintRanges& ranges);
+// "对开机印刷范围(min：400 x 300 mm； max：1040 x 720 mm)", the sizes as stored.
+std::string pressRangeLabel(PressClass c, const PrintRange& range);
 // Up to two press ranges: the first shown class in blue, the last shown (never 四开机) in green.
 void drawPressRanges(Canvas& canvas, float scale, const PrintRanges& ranges,
                      FrameOrientation orientation);

@@ -2,23 +2,27 @@
 
 #include <string>
 
+#include "core/box/canvas_text.h"
 #include "core/common/numbers.h"
+#include "core/fitting/frame_clip.h"
 #include "core/fitting/imposition_frame.h"
+#include "core/fitting/label_spread.h"
 #include "core/fitting/paper_fit.h"
 
 namespace tessavir {
 namespace {
 
-// Beyond this band around the 720-pixel area nothing drawn can be seen; marks and cut lines
-// there are not recorded, so absurd widths cannot flood the display list.
-constexpr double kVisibleLow = -720;
-constexpr double kVisibleHigh = 1440;
 constexpr int kMaxCutLines = 10000;
-constexpr int kMaxRollMarks = 10000;
+constexpr size_t kMaxRollMarks = 10000;
+constexpr int kMarkFont = 8;
+// The ruler's length: marks beyond it would stand beside the header rather than the frame.
+constexpr double kRulerLength = kFrameRight - kFrameLeft;
 
-bool visible(double pixel) {
-    return pixel >= kVisibleLow && pixel <= kVisibleHigh;
-}
+struct RollMark {
+    double position;  // pixels from the frame's corner along the axis
+    std::string label;
+    bool half;
+};
 
 }  // namespace
 
@@ -32,56 +36,78 @@ void drawRollTicks(Canvas& canvas, float scale, const std::vector<double>& width
     const bool knownScale = nearlyEqual(s, 0.3) || nearlyEqual(s, 0.4) || nearlyEqual(s, 0.6);
     const double halfBound = nearlyEqual(s, 0.4) ? 1500 : 1000;
     // A width listed twice is marked twice, as listed; only an absurdly long list is cut.
-    int marks = 0;
+    std::vector<RollMark> marks;
     for (double width : widths) {
-        if (!knownScale || marks >= kMaxRollMarks) break;
+        if (!knownScale || marks.size() >= kMaxRollMarks) break;
         const bool half = !nearlyEqual(s, 0.3) && greater(width, halfBound);
-        const double p = half ? width / 2 : width;
-        const std::string label = formatNumber(width) + (half ? "/2" : "");
-        if (!visible(p * s)) continue;
-        ++marks;
-        canvas.setFont(8, axis == TickAxis::X ? -900 : 0);
+        const double p = (half ? width / 2 : width) * s;
+        if (!(p >= 0 && p <= kRulerLength + 1)) continue;  // a pixel of float rounding
+        marks.push_back({p, formatNumber(width) + (half ? "/2" : ""), half});
+    }
+    // Each tick stays at its width; labels that would lie on one another are moved apart along
+    // the axis, in the order of their ticks, so that every width can be read.
+    const double labelThickness = canvasFontPixels(kMarkFont);
+    std::vector<double> labelAt;
+    for (const RollMark& m : marks)
+        labelAt.push_back(axis == TickAxis::X ? 67 + m.position : 650 - m.position);
+    labelAt = spreadLabels(labelAt, labelThickness);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const RollMark& m = marks[i];
+        canvas.setFont(kMarkFont, axis == TickAxis::X ? -900 : 0);
         canvas.setTextColor(kOrange);
         if (axis == TickAxis::X) {
-            canvas.drawLine(kFrameLeft + p * s, kFrameBottom, kFrameLeft + p * s, 675);
-            canvas.writeText(67 + p * s, 678, label);
+            canvas.drawLine(kFrameLeft + m.position, kFrameBottom, kFrameLeft + m.position, 675);
+            canvas.writeText(labelAt[i], 678, m.label);
         } else {
-            canvas.drawLine(kFrameLeft, kFrameBottom - p * s, 40, kFrameBottom - p * s);
-            canvas.writeText(half ? 4 : 15, 650 - p * s, label);
+            canvas.drawLine(kFrameLeft, kFrameBottom - m.position, 40, kFrameBottom - m.position);
+            canvas.writeText(m.half ? 4 : 15, labelAt[i], m.label);
         }
     }
 }
 
-void drawPaperOutline(Canvas& canvas, float scale, const PaperOutline& paper) {
-    const double s = scale;
+PaperShape paperShapeOf(const PaperOutline& paper) {
+    PaperShape shape;
     if (paper.byPaper || (paper.manualOrPress && paper.sheetPaper)) {
         // The paper's length lies along the sheet's long side.
         const bool landscape = greater(paper.sheetLength, paper.sheetWidth);
-        const double a = landscape ? paper.paperWidth : paper.paperLength;
-        const double b = landscape ? paper.paperLength : paper.paperWidth;
-        canvas.drawRect(kFrameLeft, kFrameBottom - b * s, kFrameLeft + a * s, kFrameBottom);
-        return;
+        shape.drawn = true;
+        shape.alongX = landscape ? paper.paperWidth : paper.paperLength;
+        shape.alongY = landscape ? paper.paperLength : paper.paperWidth;
+        return shape;
     }
-    if (!paper.manualOrPress) return;
+    if (!paper.manualOrPress) return shape;
 
     // Roll paper: the piece, and the lines it is cut along between the sheets. With the grain
     // changed the roll width runs along x, otherwise along y.
-    const double alongX = paper.grainChanged ? paper.paperWidth : paper.paperLength;
-    const double alongY = paper.grainChanged ? paper.paperLength : paper.paperWidth;
-    canvas.drawRect(kFrameLeft, kFrameBottom - alongY * s, kFrameLeft + alongX * s, kFrameBottom);
-    if (nearlyEqual(paper.sheetLength, 0) || nearlyEqual(paper.sheetWidth, 0)) return;
+    shape.drawn = true;
+    shape.alongX = paper.grainChanged ? paper.paperWidth : paper.paperLength;
+    shape.alongY = paper.grainChanged ? paper.paperLength : paper.paperWidth;
+    if (nearlyEqual(paper.sheetLength, 0) || nearlyEqual(paper.sheetWidth, 0)) return shape;
+    const auto cutsAlong = [](double extent, double sheet, std::vector<double>& cuts) {
+        const double count = truncDiv(extent, sheet) - 1;
+        for (int i = 1; i <= count && i <= kMaxCutLines; ++i)
+            cuts.push_back((extent - kRollEdgeAllowance) / (count + 1) * i + 2.5);
+    };
+    cutsAlong(shape.alongX, paper.sheetLength, shape.cutsX);
+    cutsAlong(shape.alongY, paper.sheetWidth, shape.cutsY);
+    return shape;
+}
 
-    const double columns = truncDiv(alongX, paper.sheetLength) - 1;
-    for (int i = 1; i <= columns && i <= kMaxCutLines; ++i) {
-        const double x = kFrameLeft + ((alongX - kRollEdgeAllowance) / (columns + 1) * i + 2.5) * s;
-        if (x > kVisibleHigh) break;
-        canvas.drawLine(x, kFrameBottom - alongY * s, x, kFrameBottom);
+void drawPaperOutline(Canvas& canvas, float scale, const PaperOutline& paper) {
+    const double s = scale;
+    const PaperShape shape = paperShapeOf(paper);
+    if (!shape.drawn) return;
+    drawRectInFrame(canvas, kFrameLeft, kFrameBottom - shape.alongY * s,
+                    kFrameLeft + shape.alongX * s, kFrameBottom);
+    for (double u : shape.cutsX) {
+        const double x = kFrameLeft + u * s;
+        if (x > kFrameRight) break;
+        drawLineInFrame(canvas, x, kFrameBottom - shape.alongY * s, x, kFrameBottom);
     }
-    const double rows = truncDiv(alongY, paper.sheetWidth) - 1;
-    for (int j = 1; j <= rows && j <= kMaxCutLines; ++j) {
-        const double y = kFrameBottom - ((alongY - kRollEdgeAllowance) / (rows + 1) * j + 2.5) * s;
-        if (y < kVisibleLow) break;
-        canvas.drawLine(kFrameLeft, y, kFrameLeft + alongX * s, y);
+    for (double v : shape.cutsY) {
+        const double y = kFrameBottom - v * s;
+        if (y < kFrameTop) break;
+        drawLineInFrame(canvas, kFrameLeft, y, kFrameLeft + shape.alongX * s, y);
     }
 }
 

@@ -25,6 +25,16 @@ struct PaperOutline {
     double sheetLength = 0;      // 拼后长
     double sheetWidth = 0;       // 拼后宽
 };
+// The paper in millimetres from the frame's corner, x to the right and y upward: the extent it
+// covers and, on a roll piece, where it is cut between the sheets (at most 10000 lines each way).
+struct PaperShape {
+    bool drawn = false;  // false when no mode is selected
+    double alongX = 0, alongY = 0;
+    std::vector<double> cutsX;  // x of each vertical cut line, ascending
+    std::vector<double> cutsY;  // y of each horizontal cut line, ascending
+};
+PaperShape paperShapeOf(const PaperOutline& paper);
+
 // The paper (sheet, custom paper or roll piece) and, on a roll piece, the lines it is cut along
 // between the sheets.
 void drawPaperOutline(Canvas& canvas, float scale, const PaperOutline& paper);

@@ -1,10 +1,31 @@
 #include "core/fitting/paper_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/common/numbers.h"
 
 namespace tessavir {
+namespace {
+
+// The piece cut from the roll for sheets of `along` down it, by the minimum-cut setting.
+void cutPiece(RollChoice& choice, double along, double minimumCutSetting) {
+    const double piece = along + kRollEdgeAllowance;
+    if (nearlyEqual(minimumCutSetting, 0)) {
+        if (greaterOrEqual(piece, kRollMinimumCut)) {
+            choice.pieceLength = piece;
+        } else {
+            choice.rowsAlong = truncDiv(kRollMinimumCut, along) + 1;
+            choice.pieceLength = along * choice.rowsAlong + kRollEdgeAllowance;
+        }
+    } else if (nearlyEqual(minimumCutSetting, 1)) {
+        choice.pieceLength = piece;
+    } else {
+        choice.hasLength = false;
+    }
+}
+
+}  // namespace
 
 SheetChoice chooseCutSize(const CutTable& table, double longSide, double shortSide) {
     SheetChoice best;
@@ -46,20 +67,24 @@ RollChoice chooseRoll(const std::vector<double>& widths, double across, double a
         }
     }
     if (choice.sheetsAcross == 0) return choice;
+    cutPiece(choice, along, minimumCutSetting);
+    return choice;
+}
 
-    const double piece = along + kRollEdgeAllowance;
-    if (nearlyEqual(minimumCutSetting, 0)) {
-        if (greaterOrEqual(piece, kRollMinimumCut)) {
-            choice.pieceLength = piece;
-        } else {
-            choice.rowsAlong = truncDiv(kRollMinimumCut, along) + 1;
-            choice.pieceLength = along * choice.rowsAlong + kRollEdgeAllowance;
-        }
-    } else if (nearlyEqual(minimumCutSetting, 1)) {
-        choice.pieceLength = piece;
-    } else {
-        choice.hasLength = false;
-    }
+RollChoice rollOfWidth(double width, double across, double along, double minimumCutSetting) {
+    RollChoice choice;
+    if (!greater(across, 0) || !greater(along, 0) || !std::isfinite(width)) return choice;
+    const double room = std::min((width - kRollEdgeAllowance) / across,
+                                 static_cast<double>(kMaxSheetsAcrossRoll) + 1);
+    int k = room > 0 ? static_cast<int>(std::floor(room)) : 0;
+    // The quotient's rounding must not decide a sheet that fits exactly.
+    while (k < kMaxSheetsAcrossRoll && !greater((k + 1) * across + kRollEdgeAllowance, width)) ++k;
+    while (k > 0 && greater(k * across + kRollEdgeAllowance, width)) --k;
+    k = std::min(k, kMaxSheetsAcrossRoll);
+    if (k == 0) return choice;
+    choice.width = width;
+    choice.sheetsAcross = k;
+    cutPiece(choice, along, minimumCutSetting);
     return choice;
 }
 

@@ -34,4 +34,8 @@ struct RollChoice {
 RollChoice chooseRoll(const std::vector<double>& widths, double across, double along,
                       double minimumCutSetting);
 
+// A roll of the given width: as many sheets across as it holds (k · across + 5 within it, k ≤ 100)
+// and the piece length as chooseRoll cuts it. sheetsAcross 0 when it holds not even one sheet.
+RollChoice rollOfWidth(double width, double across, double along, double minimumCutSetting);
+
 }  // namespace tessavir

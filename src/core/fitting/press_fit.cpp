@@ -35,19 +35,23 @@ PressFit fitPressTo(const PrintRanges& ranges, float imposedLength, float impose
     return fit;
 }
 
-std::string pressSuggestionText(PressClass c, const PrintRange& range) {
+std::string pressName(PressClass c, const PrintRange& range) {
     switch (c) {
         case PressClass::Quarter:
-            return "建议四开机印刷";
+            return "四开机";
         case PressClass::Half:
-            return "建议对开机印刷";
+            return "对开机";
         case PressClass::Full:
-            return "建议全开机印刷";
+            return "全开机";
         case PressClass::CustomA:
         case PressClass::CustomB:
             break;
     }
-    return "建议" + range.displayName + "印刷";
+    return range.displayName;
+}
+
+std::string pressSuggestionText(PressClass c, const PrintRange& range) {
+    return "建议" + pressName(c, range) + "印刷";
 }
 
 std::string structureNote(const LayoutShape& s) {

@@ -26,6 +26,8 @@ struct PressFit {
 // The fit of an imposed sheet given as its two sides, held as 32-bit floats.
 PressFit fitPressTo(const PrintRanges& ranges, float imposedLength, float imposedWidth);
 
+// "四开机", "对开机", "全开机", or the user's name of a custom class.
+std::string pressName(PressClass c, const PrintRange& range);
 // "建议对开机印刷", or the custom class's name in the same phrase.
 std::string pressSuggestionText(PressClass c, const PrintRange& range);
 

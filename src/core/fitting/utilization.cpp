@@ -115,7 +115,9 @@ Utilization utilizationOf(float area, double copies, double paperLength, double 
         static_cast<double>(area) * copies / paperLength / paperWidth * divisor * 100;
     if (!std::isfinite(percent)) return {};
     const float stored = toFloat(roundHalfAway(percent, 1));
-    if (!std::isfinite(stored)) return {};
+    // More than the whole paper, or less than none, is no utilization but wrong input (a paper
+    // too small for the copies counted on it, a negative size): nothing is shown for it.
+    if (!std::isfinite(stored) || stored < 0 || stored > 100) return {};
     return {true, stored};
 }
 

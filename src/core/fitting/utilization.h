@@ -26,7 +26,8 @@ struct SheetOfCaption {
 SheetOfCaption sheetOfCaption(const std::string& caption);
 
 // Per cent of area × copies over paperLength × paperWidth / divisor, rounded to one decimal and
-// held as a 32-bit float; not valid when there is no paper to divide by (the result is not finite).
+// held as a 32-bit float; not valid when there is no paper to divide by (the result is not finite)
+// and when it lies outside 0 to 100 %.
 struct Utilization {
     bool valid = false;
     float percent = 0;

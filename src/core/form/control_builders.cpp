@@ -40,6 +40,14 @@ void addButton(Form& f, const std::string& name, const std::string& parent, Geom
     addCaptioned(f, name, ControlKind::Button, parent, g, caption);
 }
 
+void addStepper(Form& f, const std::string& name, const std::string& parent, Geometry g,
+                const std::string& caption, const std::string& tooltip) {
+    addButton(f, name, parent, g, caption);
+    Control& c = f.at(name);
+    c.tooltip = tooltip;
+    c.tabStop = false;
+}
+
 void addList(Form& f, const std::string& name, const std::string& parent, Geometry g) {
     f.add(makeControl(name, ControlKind::ListBox, parent, g));
 }

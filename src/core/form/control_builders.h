@@ -31,6 +31,10 @@ void addCaptioned(Form& f, const std::string& name, ControlKind kind, const std:
                   Geometry g, const std::string& caption, bool checked = false);
 void addButton(Form& f, const std::string& name, const std::string& parent, Geometry g,
                const std::string& caption);
+// A small + or − button beside a field: a tooltip that names its step, and no Tab stop (Up and
+// Down in the field step it from the keyboard).
+void addStepper(Form& f, const std::string& name, const std::string& parent, Geometry g,
+                const std::string& caption, const std::string& tooltip);
 void addList(Form& f, const std::string& name, const std::string& parent, Geometry g);
 
 }  // namespace tessavir

@@ -21,10 +21,11 @@ struct KeyState {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // A message box with its only button; returns when the user has answered it.
-    virtual void showMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+    virtual void showMessage(const std::string& title, const std::string& text,
+                             MessageIcon icon) = 0;
     // Shows `window` modally and returns when it has closed.
     virtual void runModal(WindowModel& window) = 0;
     // Lets the windows repaint once (what the model changed becomes visible).
@@ -35,7 +36,8 @@ public:
     virtual ScreenPoint mousePosition() = 0;
     // The state of the modifier keys at the last mouse press.
     virtual KeyState keyState() = 0;
-    // Opens a document with the desktop's default handler; false when that failed.
+    // Shows a document of the program (the HTML help) in a window of the program's own, which
+    // needs no handler of the desktop; false when the document cannot be read.
     virtual bool openDocument(const std::string& path) = 0;
 };
 

@@ -190,7 +190,11 @@ class PieceCutter {
 }  // namespace
 
 double pieceTwoTop(BoxStyle style, const PixelSizes& px) {
-    const double T = px.T, W = px.W, I = px.I;
+    return pieceTwoTop(style, dielineSizesFromPixels(px));
+}
+
+double pieceTwoTop(BoxStyle style, const DielineSizes& sizes) {
+    const double T = sizes.T, W = sizes.W, I = sizes.I;
     switch (style) {
         case BoxStyle::TuckTopLockBottom:
             return T + W - I;  // the dust flap of panel 4

@@ -14,6 +14,8 @@ namespace tessavir {
 // bottom and handle-lock boxes. (A lock slot on panel 3 is a cut-out, not a flap: it may reach
 // above the piece's box.)
 double pieceTwoTop(BoxStyle style, const PixelSizes& px);
+// The same from the sizes a dieline is built from (in millimetres for the die).
+double pieceTwoTop(BoxStyle style, const DielineSizes& sizes);
 
 // The piece of `whole` in the coordinates of its own bounding box:
 // - PieceOne: the glue flap with panels 1 and 2; lines running further are clipped at the right

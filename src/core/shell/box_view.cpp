@@ -14,6 +14,7 @@ void resetBoxCanvas(MainWindow& w) {
     Canvas& c = w.sheetCanvas;
     c.setGeometry(100, 100, 520, 520);
     c.clear();
+    w.shownLayout = {};
     c.setBackground(kWhite);
     w.draw.drawScale = 0.6f;
     c.setPen(kBlack);
@@ -35,8 +36,7 @@ void updateBoxView(MainWindow& w) {
         w.setText("展开长", formatNumber(size.length));
         w.setText("展开宽", formatNumber(size.width));
     }
-    const CanvasFit fit =
-        fitToCanvas(w.number("展开长"), w.number("展开宽"), w.draw.drawScale);
+    const CanvasFit fit = fitToCanvas(w.number("展开长"), w.number("展开宽"), w.draw.drawScale);
     if (!fit.drawable) return;  // nothing to scale: only the grain marker stays
     w.draw.drawZoom = fit.drawZoom;
     w.draw.originX = fit.originX;

@@ -124,8 +124,14 @@ bool dimensionClicked(MainWindow& w, const std::string& name) {
 }
 
 bool dimensionSpin(MainWindow& w, const std::string& name, int delta) {
+    // A field with steppers steps as they do (Up and Down in the field).
+    for (const Stepper& s : kSteppers)
+        if (name == s.field) return dimensionClicked(w, delta > 0 ? s.plus : s.minus);
     if (!isUnfoldedField(name)) return false;
-    w.setText(name, formatNumber(w.number(name) + delta));
+    // Down stops above zero, as the steppers do: a flat has a size.
+    const double value = w.number(name);
+    const double stepped = value + delta;
+    w.setText(name, formatNumber(delta > 0 || greater(stepped, 0) ? stepped : value));
     redrawAndClear(w);
     return true;
 }

@@ -12,14 +12,15 @@ namespace tessavir {
 
 class MainWindow;
 
-bool isDimensionField(const std::string& name);   // the eight box fields
-bool isUnfoldedField(const std::string& name);    // 展开长, 展开宽
+bool isDimensionField(const std::string& name);  // the eight box fields
+bool isUnfoldedField(const std::string& name);   // 展开长, 展开宽
 
 std::optional<KeyVerdict> dimensionFilterKey(MainWindow& w, const std::string& name, char32_t ch);
 bool dimensionFocusOut(MainWindow& w, const std::string& name);
 bool dimensionTextChanged(MainWindow& w, const std::string& name);
 bool dimensionKeyReleased(MainWindow& w, const std::string& name);
 bool dimensionClicked(MainWindow& w, const std::string& name);
+// The spinner arrows of the unfolded size, and Up and Down in a box field with steppers.
 bool dimensionSpin(MainWindow& w, const std::string& name, int delta);
 
 }  // namespace tessavir

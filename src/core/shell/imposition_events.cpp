@@ -36,8 +36,8 @@ void addImpositionGroup(Form& f) {
         const int x = 2 + static_cast<int>(i % 2) * 98, y = 18 + static_cast<int>(i / 2) * 24;
         addLabel(f, n.label, g, {x, y + 3, 54, 16}, n.caption);
         addEdit(f, n.field, g, {x + 54, y, 28, 20}, n.text);
-        addButton(f, n.plus, g, {x + 83, y, 13, 10}, "+");
-        addButton(f, n.minus, g, {x + 83, y + 10, 13, 10}, "-");
+        addStepper(f, n.plus, g, {x + 83, y, 13, 10}, "+", "加1");
+        addStepper(f, n.minus, g, {x + 83, y + 10, 13, 10}, "-", "减1");
     }
     addCaptioned(f, "改纸纹", ControlKind::CheckBox, g, {4, 92, 94, 18}, "更改纸纹");
     addCaptioned(f, "不使用卷筒纸", ControlKind::CheckBox, g, {102, 92, 94, 18}, "不使用卷筒纸");
@@ -82,16 +82,16 @@ void addPaperGroup(Form& f) {
 }
 
 void addMethodPanel(Form& f) {
-    addCaptioned(f, "拼法分组框", ControlKind::Group, "拼法画板", {0, 0, 80, 100}, "拼法");
+    addCaptioned(f, "拼法分组框", ControlKind::Group, "拼法画板", {0, 0, 100, 100}, "拼法");
     for (int i = 0; i < 4; ++i) {
         const std::string name = "拼法" + std::to_string(i + 1);
         addCaptioned(f, name, ControlKind::Radio, "拼法分组框", {6, 11 + 22 * i, 70, 18}, name);
     }
-    addCaptioned(f, "版分组框", ControlKind::Group, "拼法画板", {0, 76, 80, 48}, "版");
+    addCaptioned(f, "版分组框", ControlKind::Group, "拼法画板", {0, 76, 100, 48}, "版");
     f.at("版分组框").visible = false;
-    addCaptioned(f, "版1", ControlKind::Radio, "版分组框", {4, 12, 36, 16}, "版1", true);
-    addCaptioned(f, "版2", ControlKind::Radio, "版分组框", {42, 12, 36, 16}, "版2");
-    addCaptioned(f, "版选择框", ControlKind::CheckBox, "版分组框", {4, 30, 74, 16}, "两片接两套版");
+    addCaptioned(f, "版1", ControlKind::Radio, "版分组框", {4, 12, 44, 16}, "版1", true);
+    addCaptioned(f, "版2", ControlKind::Radio, "版分组框", {50, 12, 44, 16}, "版2");
+    addCaptioned(f, "版选择框", ControlKind::CheckBox, "版分组框", {4, 30, 94, 16}, "两片接两套版");
 
     addLabel(f, "标签27", "自动拼版画板", {0, 4, 24, 60}, "智能\r\n省纸\r\n拼法");
     addList(f, "最终利用率列表框", "自动拼版画板", {26, 4, 52, 192});
@@ -194,6 +194,12 @@ void twoPieceClicked(MainWindow& w) {
     same.enabled = joined;
     same.checked = false;
     reimpose(w);
+}
+
+// A layout of manual mode on roll paper is on screen.
+bool showsRollLayoutByHand(MainWindow& w) {
+    return impositionMode(w) == ImpositionMode::Manual && w.form.get("拼法画板").visible &&
+           !w.text("拼后长").empty() && !w.checked("不使用卷筒纸");
 }
 
 std::string paperCaption(MainWindow& w) {
@@ -347,6 +353,12 @@ bool impositionClicked(MainWindow& w, const std::string& name) {
     return true;
 }
 
+bool impositionSpin(MainWindow& w, const std::string& name, int delta) {
+    for (const SteppedField& n : kNumberFields)
+        if (name == n.field) return stepperClicked(w, delta > 0 ? n.plus : n.minus);
+    return false;
+}
+
 bool impositionDoubleClicked(MainWindow& w, const std::string& name) {
     if (name == "按印刷机" || name == "透明标签1") {
         openPressRangeWindow(w);
@@ -369,6 +381,14 @@ bool impositionKeyReleased(MainWindow& w, const std::string& name) {
     if (isCountField(name)) {
         if (!greater(w.number(name), 0)) w.setText(name, "1");
         afterCountChange(w);
+        return true;
+    }
+    if (name == "卷筒宽" && showsRollLayoutByHand(w)) {
+        // The layout on screen is shown again on a roll of the width typed so far: 总拼数, 卷筒长,
+        // the utilization and the drawing all count with it.
+        w.rollWidthBeingTyped = w.text(name);
+        reimpose(w);
+        w.rollWidthBeingTyped.reset();
         return true;
     }
     if (name == "卷筒宽" || name == "卷筒长") {

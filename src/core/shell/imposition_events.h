@@ -17,6 +17,8 @@ void addImpositionControls(Form& form);
 
 bool impositionClicked(MainWindow& w, const std::string& name);
 bool impositionDoubleClicked(MainWindow& w, const std::string& name);
+// Up and Down in a number field of the imposition group: as its + and − buttons.
+bool impositionSpin(MainWindow& w, const std::string& name, int delta);
 bool impositionTextChanged(MainWindow& w, const std::string& name);
 bool impositionKeyReleased(MainWindow& w, const std::string& name);
 bool impositionFocusIn(MainWindow& w, const std::string& name);

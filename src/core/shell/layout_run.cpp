@@ -6,11 +6,15 @@
 #include <optional>
 
 #include "core/box/dieline.h"
+#include "core/check/layout_overlap.h"
 #include "core/common/numbers.h"
+#include "core/fitting/frame_clip.h"
 #include "core/imposition/copy_pieces.h"
 #include "core/imposition/copy_transform.h"
+#include "core/imposition/layout_size.h"
 #include "core/imposition/place_block.h"
 #include "core/shell/frame_steps.h"
+#include "core/shell/layout_notes.h"
 #include "core/shell/main_window.h"
 #include "core/shell/method_panel.h"
 #include "core/shell/paper_steps.h"
@@ -32,10 +36,13 @@ struct CanvasPlace {
 };
 CanvasPlace sheetCanvasPlace(MainWindow& w, int canvasHeight) {
     const double s = w.draw.drawScale;
-    if (w.checked("不使用卷筒纸") || w.checked("按纸张"))
-        return {toPixel(kFrameLeft), toPixel(kFrameBottom - canvasHeight)};
+    if (sheetEdgeShift(w) == 0) return {toPixel(kFrameLeft), toPixel(kFrameBottom - canvasHeight)};
     return {toPixel(kFrameLeft + kRollEdgeShift * s),
             toPixel(kFrameBottom - kRollEdgeShift * s - canvasHeight)};
+}
+
+bool workAndTurnOf(MainWindow& w, const BlockLayout& block) {
+    return block.cardMargins && w.checked("自翻版选择框");
 }
 
 // The turned and cut variants of the one upright dieline, made when first needed.
@@ -58,16 +65,21 @@ class CopyShapes {
 
 }  // namespace
 
+double sheetEdgeShift(MainWindow& w) {
+    return w.checked("不使用卷筒纸") || w.checked("按纸张") ? 0 : kRollEdgeShift;
+}
+
 // placeBlock on the window: the imposed size into 拼后长/拼后宽, the frame, and the sheet canvas
 // sized from the texts and filled; then every copy that 画板1 can show.
 void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& request) {
-    const bool workAndTurn = block.cardMargins && w.checked("自翻版选择框");
+    const bool workAndTurn = workAndTurnOf(w, block);
     const BlockPlacement placed =
         placeBlock(block.extentAcross, block.extentDown, request.params, workAndTurn);
     w.setText("拼后长", formatNumber(placed.size.imposedLength));
     w.setText("拼后宽", formatNumber(placed.size.imposedWidth));
     drawImpositionFrame(
         w, placed.lengthAlongX ? FrameOrientation::LengthAlongX : FrameOrientation::LengthAlongY);
+    w.shownLayout = {true, request, block, placed};
 
     const float s = w.draw.drawScale;
     Canvas& canvas = w.sheetCanvas;
@@ -105,6 +117,16 @@ void drawBlock(MainWindow& w, const BlockLayout& block, const LayoutRequest& req
 
 namespace {
 
+// A layout of no size: the frame without a sheet, no result, and the note that says why.
+void showNoLayout(MainWindow& w) {
+    for (const char* name : {"拼后长", "拼后宽"}) w.setText(name, "");
+    drawImpositionFrame(w, FrameOrientation::LengthAlongX);
+    const int left = toPixel(kFrameLeft), bottom = toPixel(kFrameBottom);
+    w.sheetCanvas.setGeometry(left, bottom, 0, 0);
+    w.sheetCanvas.setShownArea({left, bottom, 0, 0});
+    noteNoLayout(w);
+}
+
 void writeOtherPlate(MainWindow& w, const OtherPlateResult& r) {
     w.setText("拼后长1", r.imposedLength);
     w.setText("拼后宽1", r.imposedWidth);
@@ -132,28 +154,49 @@ void runLayout(MainWindow& w, LayoutMethod method) {
 
     w.draw.drawZoom = 1.0f;
     w.sheetCanvas.clear();
+    w.shownLayout = {};
     if (method == LayoutMethod::One) w.plateCanvas.clear();
 
+    bool hasSize = true;
+    // A plate carries one piece; only a sheet of several copies or pieces can overlap.
+    bool overlapping = false;
     if (method == LayoutMethod::One && printsOnPlates(request)) {
-        layOutPlates(w, request);
+        hasSize = flatHasSize(request.style, request.dims);
+        if (hasSize) layOutPlates(w, request);
     } else {
         const BlockLayout block = layoutFor(method, request);
-        if (block.laidOut) drawBlock(w, block, request);
+        if (block.laidOut) {
+            hasSize = layoutHasSize(request.style, request.dims, block, request.params,
+                                    workAndTurnOf(w, block));
+            if (hasSize) {
+                drawBlock(w, block, request);
+                overlapping = checkOverlaps(block, request.style, request.dims).overlaps;
+            }
+        }
     }
 
     showMethodChoices(w, request.style, request.twoPiece, w.checked("拼法1"));
-    w.setText("拼后总拼数", formatNumber(request.params.acrossCount * request.params.downCount));
-    const CanvasPlace place = sheetCanvasPlace(w, w.sheetCanvas.height);
-    w.sheetCanvas.setGeometry(place.left, place.top, w.sheetCanvas.width, w.sheetCanvas.height);
+    if (hasSize) {
+        w.setText("拼后总拼数",
+                  formatNumber(request.params.acrossCount * request.params.downCount));
+        const CanvasPlace place = sheetCanvasPlace(w, w.sheetCanvas.height);
+        w.sheetCanvas.setGeometry(place.left, place.top, w.sheetCanvas.width, w.sheetCanvas.height);
+        // Copies beyond the frame are cut off at its lines, clear of the rulers and legends.
+        w.sheetCanvas.setShownArea(frameInside());
 
-    if (method == LayoutMethod::One) {
-        w.writeSettingText("计价模式", "计价", "快速");
-        imposeOtherPlate(w);
+        if (method == LayoutMethod::One) {
+            w.writeSettingText("计价模式", "计价", "快速");
+            imposeOtherPlate(w);
+        }
+        const PaperVerdict paper = fitPaper(w, w.checked("按纸张"));
+        computeUtilization(w);
+        notePaper(w, paper);
+        drawRollTicks(w, w.checked("改纸纹") ? TickAxis::X : TickAxis::Y);
+        fitPress(w);
+        if (overlapping) noteOverlappingCopies(w);
+    } else {
+        showNoLayout(w);
     }
-    fitPaper(w, w.checked("按纸张"));
-    computeUtilization(w);
-    drawRollTicks(w, w.checked("改纸纹") ? TickAxis::X : TickAxis::Y);
-    fitPress(w);
 
     Control& results = w.form.at("自动拼版画板");
     if (results.visible) {

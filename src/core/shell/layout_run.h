@@ -16,6 +16,9 @@ class MainWindow;
 inline constexpr std::size_t kMaxSheetOps = 400000;
 
 ImpositionParams readImpositionParams(MainWindow& w);
+// How far the sheet's lower-left corner lies from the frame's, in mm along both axes: a sheet cut
+// from a roll keeps clear of the roll's edge, one on sheet or custom paper does not.
+double sheetEdgeShift(MainWindow& w);
 LayoutRequest readLayoutRequest(MainWindow& w);
 
 // The re-imposition entry: the checked method, or method 1 (checked first) when none is.

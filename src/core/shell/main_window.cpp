@@ -1,5 +1,6 @@
 #include "core/shell/main_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/common/numbers.h"
@@ -19,6 +20,8 @@ MainWindow::MainWindow(Platform& platform, ProgramFiles programFiles)
     form.title = "Tessavir";
     form.width = 960;
     form.height = 740;
+    // Typing works at once: the box's length is what a quotation starts with.
+    form.initialFocus = "长";
     addFrameControls(form);
     addBoxGroupControls(form);
     addImpositionControls(form);
@@ -33,8 +36,9 @@ MainWindow::MainWindow(Platform& platform, ProgramFiles programFiles)
 void MainWindow::initialise() {
     // The working fields stay out of view for the whole run.
     form.at("分组框1").geometry.left = -1500;
+    // Never above the screen's top: a title bar out of reach cannot be moved back.
     const int screenHeight = platform().screenSize().height;
-    form.top = screenHeight == 768 ? 0 : (screenHeight - 740) / 2;
+    form.top = screenHeight == 768 ? 0 : std::max(0, (screenHeight - 740) / 2);
     form.at("返回报价").caption = "退出";
     applyStyleSelection(*this, BoxStyle::TuckTopLockBottom);
     if (!nearlyEqual(toNumber(readSettingText("使用说明", "使用说明")), 2)) return;
@@ -122,6 +126,10 @@ void MainWindow::textChanged(const std::string& name) {
 }
 
 void MainWindow::keyReleased(const std::string& name) {
+    if (name == "卷帘式菜单1" || name == "盒型按钮1") {
+        styleMenuKeyUsed(*this);
+        return;
+    }
     if (dimensionKeyReleased(*this, name)) return;
     impositionKeyReleased(*this, name);
 }
@@ -157,7 +165,8 @@ void MainWindow::itemChosen(const std::string& name, int index) {
 }
 
 void MainWindow::spin(const std::string& name, int delta) {
-    dimensionSpin(*this, name, delta);
+    if (dimensionSpin(*this, name, delta)) return;
+    impositionSpin(*this, name, delta);
 }
 
 void MainWindow::timerTick(const std::string& name) {

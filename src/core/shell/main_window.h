@@ -2,6 +2,7 @@
 // The model of MainWindow: its controls, the drawing state and canvases, and the dispatch of
 // every user event to the handler that owns it (box fields here, imposition controls in fitting/).
 
+#include <optional>
 #include <string>
 
 #include "core/box/box_style.h"
@@ -9,9 +10,13 @@
 #include "core/box/draw_state.h"
 #include "core/fitting/candidate_ranking.h"
 #include "core/form/window_model.h"
+#include "core/imposition/copy_layout.h"
+#include "core/imposition/method1.h"
+#include "core/imposition/place_block.h"
 #include "core/shell/program_files.h"
 #include "core/store/reference_data.h"
 #include "core/store/settings_store.h"
+#include "core/tools/paper_cost.h"
 
 namespace tessavir {
 
@@ -36,12 +41,28 @@ class MainWindow : public WindowModel {
     Canvas plateCanvas;  // 画板3: both plates of a two-piece joint side by side
     BoxStyle style = BoxStyle::TuckTopLockBottom;
     bool searchRunning = false;  // silences the fitting messages during an automatic search
+    // While a key is released in 卷筒宽 in manual mode: the width typed so far, for which the
+    // layout on screen is shown again (without repeating its fitting messages).
+    std::optional<std::string> rollWidthBeingTyped;
     // The candidate table and the ranked short list of the last automatic search.
     struct SearchResults {
         std::vector<Candidate> table;
         Ranking ranking;
     } search;
     bool menuTimerRunning = false;  // 时钟1, the style menu's auto-close timer
+    // A key was used on the style menu or its button since the menu last closed: it does not
+    // close itself then.
+    bool menuKeyboardInUse = false;
+    // The layout the sheet canvas shows, as it was drawn: the proof draws it again in
+    // millimetres. Not shown while the canvas shows the single copy.
+    struct ShownLayout {
+        bool shown = false;
+        LayoutRequest request;
+        BlockLayout block;
+        BlockPlacement placed;
+    } shownLayout;
+    // The inputs the paper-cost page of the tools window showed when it last closed in this run.
+    std::optional<PaperCostInputTexts> paperCostShown;
 
     // Field access with the shared text-to-number rule.
     double number(const std::string& name) const { return numberOf(form.get(name).text); }

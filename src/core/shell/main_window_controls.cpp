@@ -6,14 +6,21 @@
 #include "core/form/control_builders.h"
 
 namespace tessavir {
+namespace {
+
+constexpr int kSidePanelLeft = 638;
+
+}  // namespace
 
 void addFrameControls(Form& f) {
     f.add(makeControl("画板1", ControlKind::Canvas, "", {10, 10, 720, 720}));
     f.add(makeControl("画板", ControlKind::Canvas, "画板1", {100, 100, 520, 520}));
     addLabel(f, "透明标签1", "画板1", {21, 669, 680, 48}, "");
     f.add(makeControl("分组框1", ControlKind::Panel, "", {22, 640, 712, 88}));
-    f.add(makeControl("拼法画板", ControlKind::Panel, "", {647, 326, 80, 104}));
-    f.add(makeControl("自动拼版画板", ControlKind::Panel, "", {647, 477, 80, 200}));
+    // The method and result panels stand over the frame's right edge, wide enough for their
+    // captions ("两片接两套版") and right of them only the window's margin.
+    f.add(makeControl("拼法画板", ControlKind::Panel, "", {kSidePanelLeft, 326, 100, 104}));
+    f.add(makeControl("自动拼版画板", ControlKind::Panel, "", {kSidePanelLeft, 477, 80, 200}));
     f.add(makeControl("拼版中画板", ControlKind::Panel, "", {390, 355, 120, 40}));
     f.at("拼法画板").visible = false;
     f.at("自动拼版画板").visible = false;
@@ -53,8 +60,8 @@ void addBoxGroupControls(Form& f) {
         addLabel(f, rows[i].label, "分组框2", {x, y + 3, 28, 16}, rows[i].caption);
         addEdit(f, rows[i].field, "分组框2", {x + 30, y, 40, 22}, rows[i].text);
         if (rows[i].plus) {
-            addButton(f, rows[i].plus, "分组框2", {x + 72, y + 4, 8, 14}, ".");
-            addButton(f, rows[i].minus, "分组框2", {x + 84, y + 4, 8, 14}, ".");
+            addStepper(f, rows[i].plus, "分组框2", {x + 72, y + 4, 8, 14}, ".", "加5");
+            addStepper(f, rows[i].minus, "分组框2", {x + 84, y + 4, 8, 14}, ".", "减5");
         } else {
             addButton(f, "有无锁舌按钮", "分组框2", {x + 72, y + 1, 20, 20}, "有");
         }

@@ -11,6 +11,15 @@
 namespace tessavir {
 namespace {
 
+// 总拼数: the sheets across the roll, times the rows of sheets in a piece; and the piece length.
+void writeRollCounts(MainWindow& w, const RollChoice& choice) {
+    w.setText("总拼数", formatNumber(choice.sheetsAcross * w.number("拼后总拼数")));
+    if (choice.hasLength) {
+        w.setText("卷筒长", formatNumber(choice.pieceLength));
+        w.setText("总拼数", formatNumber(w.number("总拼数") * choice.rowsAlong));
+    }
+}
+
 void clearWhenNoPaper(MainWindow& w) {
     if (w.text("卷筒宽").empty()) {
         for (const char* name : {"卷筒长", "总拼数", "纸张利用率"}) w.setText(name, "");
@@ -19,7 +28,7 @@ void clearWhenNoPaper(MainWindow& w) {
 
 }  // namespace
 
-void fitSheetPaper(MainWindow& w) {
+PaperVerdict fitSheetPaper(MainWindow& w) {
     w.setText("编辑框3", "");
     w.setText("卷筒宽", "");
     w.setText("卷筒长", "");
@@ -43,9 +52,10 @@ void fitSheetPaper(MainWindow& w) {
     }
     w.setText("总拼数", w.text("拼后总拼数"));
     clearWhenNoPaper(w);
+    return choice.slot == 0 ? PaperVerdict::NoSheet : PaperVerdict::Fitted;
 }
 
-void fitRoll(MainWindow& w) {
+PaperVerdict fitRoll(MainWindow& w) {
     w.setText("卷筒宽", "");
     w.setText("卷筒长", "");
     const ReferenceData& data = w.referenceData();
@@ -63,22 +73,33 @@ void fitRoll(MainWindow& w) {
     const RollChoice choice = chooseRoll(widths, across, along, data.minimumCutSetting);
     if (choice.sheetsAcross > 0) {
         w.setText("卷筒宽", formatNumber(choice.width));
-        const double copies = choice.sheetsAcross * w.number("拼后总拼数");
-        w.setText("总拼数", formatNumber(copies));
-        if (choice.hasLength) {
-            w.setText("卷筒长", formatNumber(choice.pieceLength));
-            w.setText("总拼数", formatNumber(w.number("总拼数") * choice.rowsAlong));
-        }
+        writeRollCounts(w, choice);
     }
     w.setText("大于拼后面积的印刷机面积", std::to_string(widths.size()));
     clearWhenNoPaper(w);
+    if (choice.sheetsAcross == 0) return PaperVerdict::NoRoll;
 
-    // The user overtyped this width in manual mode: show the typed one whenever it is chosen.
-    // Nothing chosen shows nothing, whatever pair is stored.
-    if (w.checked("手工") && !w.text("卷筒宽").empty() &&
-        w.text("卷筒宽") == data.replacedRollWidth) {
-        w.setText("卷筒宽", data.typedRollWidth);
+    // The user overtyped this width in manual mode: the typed one is shown, and counted,
+    // whenever this one is chosen. Nothing chosen shows nothing, whatever pair is stored.
+    if (w.checked("手工") && w.text("卷筒宽") == data.replacedRollWidth)
+        return rollOfTypedWidth(w, data.typedRollWidth);
+    return PaperVerdict::Fitted;
+}
+
+PaperVerdict rollOfTypedWidth(MainWindow& w, const std::string& typed) {
+    const ReferenceData& data = w.referenceData();
+    for (const char* name : {"卷筒长", "总拼数"}) w.setText(name, "");
+    w.setText("卷筒宽", typed);
+    const bool grainChanged = w.checked("改纸纹");
+    const RollChoice choice =
+        rollOfWidth(toNumber(typed), w.number(grainChanged ? "拼后长" : "拼后宽"),
+                    w.number(grainChanged ? "拼后宽" : "拼后长"), data.minimumCutSetting);
+    if (choice.sheetsAcross == 0) {
+        w.setText("纸张利用率", "");
+        return PaperVerdict::TypedRollTooNarrow;
     }
+    writeRollCounts(w, choice);
+    return PaperVerdict::Fitted;
 }
 
 void assignCustomPaper(MainWindow& w) {
@@ -88,15 +109,19 @@ void assignCustomPaper(MainWindow& w) {
     w.setText("总拼数", w.text("拼后总拼数"));
 }
 
-void fitPaper(MainWindow& w, bool byPaper) {
+PaperVerdict fitPaper(MainWindow& w, bool byPaper) {
     if (byPaper) {
         assignCustomPaper(w);
-    } else if (!w.text("拼后宽").empty() && !w.text("拼后长").empty()) {
-        if (w.checked("不使用卷筒纸"))
-            fitSheetPaper(w);
-        else
-            fitRoll(w);
+        return PaperVerdict::Fitted;
     }
+    if (w.text("拼后宽").empty() || w.text("拼后长").empty()) return PaperVerdict::Fitted;
+    if (w.checked("不使用卷筒纸")) return fitSheetPaper(w);
+    if (w.checked("手工") && w.rollWidthBeingTyped) {
+        w.setText("卷筒宽", "");
+        w.setText("卷筒长", "");
+        return rollOfTypedWidth(w, *w.rollWidthBeingTyped);
+    }
+    return fitRoll(w);
 }
 
 void drawRollTicks(MainWindow& w, TickAxis axis) {
@@ -105,7 +130,7 @@ void drawRollTicks(MainWindow& w, TickAxis axis) {
     drawPaperOutline(w);
 }
 
-void drawPaperOutline(MainWindow& w) {
+PaperOutline paperOutlineOf(MainWindow& w) {
     PaperOutline paper;
     paper.byPaper = w.checked("按纸张");
     paper.manualOrPress = w.checked("手工") || w.checked("按印刷机");
@@ -115,7 +140,11 @@ void drawPaperOutline(MainWindow& w) {
     paper.paperLength = w.number("卷筒长");
     paper.sheetLength = w.number("拼后长");
     paper.sheetWidth = w.number("拼后宽");
-    drawPaperOutline(w.areaCanvas, w.draw.drawScale, paper);
+    return paper;
+}
+
+void drawPaperOutline(MainWindow& w) {
+    drawPaperOutline(w.areaCanvas, w.draw.drawScale, paperOutlineOf(w));
 }
 
 }  // namespace tessavir

@@ -15,11 +15,14 @@ constexpr Rgb kRed = 0xFF0000;
 constexpr double kTextX = 545;
 constexpr double kSuggestionY = 15;
 constexpr double kNoteY = 32;
+// Left of the notes at kTextX, under the ruler caption and the scale bar: clear of all of them.
+constexpr double kOverlapX = 390;
 
 }  // namespace
 
 bool fittingMessagesAllowed(MainWindow& w) {
-    return !w.searchRunning && w.referenceData().pricing == PricingMode::Exact;
+    return !w.searchRunning && !w.rollWidthBeingTyped &&
+           w.referenceData().pricing == PricingMode::Exact;
 }
 
 void fitPress(MainWindow& w) {
@@ -35,9 +38,12 @@ void fitPress(MainWindow& w) {
         flags.emplace_back(pressFitFlagKey(c), fit.fits[static_cast<size_t>(c)] ? "1" : "0");
     w.settings.writeAll("拼版", flags);
 
-    if (!fit.smallestArea && fittingMessagesAllowed(w)) {
-        w.platform().showMessage("错误", "拼版尺寸超过最大印刷范围，请重新选择合适的拼版方式！",
-                                 MessageIcon::Error);
+    // The message only in exact pricing; the red note in every mode, so that a sheet no press
+    // prints never goes without a word.
+    if (!fit.smallestArea) {
+        if (fittingMessagesAllowed(w))
+            w.platform().showMessage("错误", "拼版尺寸超过最大印刷范围，请重新选择合适的拼版方式！",
+                                     MessageIcon::Error);
         canvas.setTextColor(kRed);
         canvas.setFont(9, 0);
         canvas.writeText(kTextX, kSuggestionY, "没有合适的印刷机");
@@ -62,6 +68,14 @@ void fitPress(MainWindow& w) {
     const std::string note = structureNote(
         {w.style, w.checked("拼法1"), w.checked("拼法3"), w.checked("两片接"), w.number("竖拼数")});
     if (!note.empty()) canvas.writeText(kTextX, kNoteY, note);
+    canvas.setTextColor(kBlack);
+}
+
+void noteOverlappingCopies(MainWindow& w) {
+    Canvas& canvas = w.areaCanvas;
+    canvas.setTextColor(kRed);
+    canvas.setFont(9, 0);
+    canvas.writeText(kOverlapX, kNoteY, "注意：拼版有重叠");
     canvas.setTextColor(kBlack);
 }
 

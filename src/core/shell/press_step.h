@@ -6,11 +6,16 @@ namespace tessavir {
 
 class MainWindow;
 
-// Fitting errors are shown only in exact pricing mode and never during an automatic search.
+// Fitting errors are shown only in exact pricing mode, never during an automatic search and not
+// again while the layout is shown anew for a roll width being typed.
 bool fittingMessagesAllowed(MainWindow& w);
 
 // Flags the press classes that can print 拼后长 × 拼后宽, suggests the smallest on 画板1 and adds
 // the structure notes.
 void fitPress(MainWindow& w);
+
+// Says in red on 画板1, beside the structure note, that copies of the sheet lie on one another:
+// one die cannot cut them. In every pricing mode; the layout itself stays as it is.
+void noteOverlappingCopies(MainWindow& w);
 
 }  // namespace tessavir

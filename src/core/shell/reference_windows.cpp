@@ -40,6 +40,7 @@ void openCustomPaperWindow(MainWindow& w, int belowMiddle) {
 void openToolsWindow(MainWindow& w) {
     ToolsWindow window(w.platform(), w.settings, jobPaperOf(w));
     w.platform().runModal(window);
+    w.paperCostShown = window.paperCostInputs();
 }
 
 }  // namespace tessavir

@@ -148,6 +148,7 @@ void applyStyleSelection(MainWindow& w, BoxStyle style) {
         w.platform().pause(20);
     }
     setMenuHeight(w, kMenuCollapsedHeight);
+    w.menuKeyboardInUse = false;
 
     applyStyleDefaults(w, style);
     applyFieldLayout(w, style);
@@ -164,6 +165,11 @@ void collapseStyleMenu(MainWindow& w, int pauseMs) {
     }
     setMenuHeight(w, kMenuCollapsedHeight);
     w.menuTimerRunning = false;
+    w.menuKeyboardInUse = false;
+}
+
+void styleMenuKeyUsed(MainWindow& w) {
+    if (w.form.at(kMenu).geometry.height != kMenuCollapsedHeight) w.menuKeyboardInUse = true;
 }
 
 void toggleStyleMenu(MainWindow& w) {
@@ -181,6 +187,8 @@ void toggleStyleMenu(MainWindow& w) {
 
 void styleMenuTimerTick(MainWindow& w) {
     if (w.form.at(kMenu).geometry.height != kMenuOpenHeight) return;
+    // Whoever works the menu from the keyboard has the pointer anywhere.
+    if (w.menuKeyboardInUse) return;
     const ScreenPoint p = w.platform().mousePosition();
     const int left = w.form.left + 740, top = w.form.top + 42;
     const bool inside = p.x >= left && p.x <= left + 200 && p.y >= top && p.y <= top + 650;

@@ -18,5 +18,8 @@ void toggleStyleMenu(MainWindow& w);
 void collapseStyleMenu(MainWindow& w, int pauseMs);
 // A tick of the auto-close timer: closes the open menu once the pointer has left it.
 void styleMenuTimerTick(MainWindow& w);
+// A key released on the menu or on its button while the menu is open: it is worked from the
+// keyboard and does not close itself.
+void styleMenuKeyUsed(MainWindow& w);
 
 }  // namespace tessavir

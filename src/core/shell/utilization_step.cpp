@@ -19,8 +19,10 @@ void computeUtilization(MainWindow& w) {
                            w.number("卷筒长"), w.number("卷筒宽")};
     const Utilization u =
         utilizationOnPaper(materialArea(w), w.number("总拼数"), paper, w.referenceData().cuts);
-    // Without a paper (no sheet, no roll length) there is nothing to show rather than inf or nan.
-    w.setText("纸张利用率", u.valid && !w.text("卷筒宽").empty() ? formatFloat(u.percent) : "");
+    // Without a paper (no sheet, no roll length) or without copies counted on it there is nothing
+    // to show rather than inf, nan or 0.
+    const bool rated = u.valid && !w.text("卷筒宽").empty() && !w.text("总拼数").empty();
+    w.setText("纸张利用率", rated ? formatFloat(u.percent) : "");
 }
 
 }  // namespace tessavir

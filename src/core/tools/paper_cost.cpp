@@ -47,6 +47,11 @@ double ceilingOfQuotient(double numerator, double denominator) {
     return std::ceil(quotient);
 }
 
+PaperCostInputs paperCostInputsOf(const PaperCostInputTexts& t) {
+    return {toNumber(t.copies), toNumber(t.spoilagePercent), toNumber(t.grammage),
+            toNumber(t.tonPrice)};
+}
+
 PaperCostTexts paperCostOf(const JobPaper& paper, const PaperCostInputs& in) {
     PaperCostTexts out;
     const bool sheet = paper.kind == JobPaper::Kind::Sheet;

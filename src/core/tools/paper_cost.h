@@ -39,6 +39,16 @@ struct PaperCostInputs {
     double tonPrice = 0;         // 吨价, yuan per ton
 };
 
+// The inputs as the page's fields show them.
+struct PaperCostInputTexts {
+    std::string copies;           // 印数
+    std::string spoilagePercent;  // 损耗率
+    std::string grammage;         // 克数
+    std::string tonPrice;         // 吨价
+};
+// The numbers the texts read as.
+PaperCostInputs paperCostInputsOf(const PaperCostInputTexts& texts);
+
 PaperCostTexts paperCostOf(const JobPaper& paper, const PaperCostInputs& inputs);
 
 // ⌈numerator / denominator⌉ for positive operands, where a quotient that is whole in exact

@@ -136,20 +136,30 @@ ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings, const JobP
     open();
 }
 
+PaperCostInputTexts openingPaperCostInputs(SettingsStore& settings) {
+    const std::string spoilage = settings.read(kCostSection, kSpoilageKey);
+    return {"1000", spoilage.empty() ? "3" : spoilage, "157", settings.read("吨价", "吨价")};
+}
+
 void ToolsWindow::open() {
     SettingsStore::Batch batch(settings_);
+    const PaperCostInputTexts opening = openingPaperCostInputs(settings_);
     itemChosen("纸张类型", 0);
-    setText("克数", "157");
-    setText("吨价", settings_.read("吨价", "吨价"));
+    setText("克数", opening.grammage);
+    setText("吨价", opening.tonPrice);
     pricesFromTonPrice();
     // Reported even when the stored rate reads like the form's own, so that the amounts follow.
     writeText("汇率", settings_.read("汇率", "汇率"));
     setText("单位1数值", "1");
     setText("单位2数值", "1");
-    setText("印数", "1000");
-    const std::string spoilage = settings_.read(kCostSection, kSpoilageKey);
-    setText("损耗率", spoilage.empty() ? "3" : spoilage);
+    setText("印数", opening.copies);
+    setText("损耗率", opening.spoilagePercent);
     computePaperCost();
+}
+
+PaperCostInputTexts ToolsWindow::paperCostInputs() const {
+    const auto text = [this](const char* name) { return form.get(name).text; };
+    return {text("印数"), text("损耗率"), text("克数"), text("吨价")};
 }
 
 void ToolsWindow::mirror(const std::string& name) {
@@ -160,8 +170,7 @@ void ToolsWindow::mirror(const std::string& name) {
 }
 
 void ToolsWindow::computePaperCost() {
-    const PaperCostTexts cost =
-        paperCostOf(job_, {number("印数"), number("损耗率"), number("克数"), number("吨价")});
+    const PaperCostTexts cost = paperCostOf(job_, paperCostInputsOf(paperCostInputs()));
     const std::string* values[] = {&cost.paper,      &cost.copiesPerPaper, &cost.papers,
                                    &cost.fullSheets, &cost.weightKg,       &cost.cost,
                                    &cost.costPerCopy};

@@ -14,6 +14,10 @@ namespace tessavir {
 
 class SettingsStore;
 
+// What the paper-cost page shows when the window opens: 1000 copies, the stored spoilage (3 when
+// none is stored), 157 g and the stored ton price.
+PaperCostInputTexts openingPaperCostInputs(SettingsStore& settings);
+
 class ToolsWindow : public WindowModel {
   public:
     // `job`: the paper of the main window's imposition when the window opens.
@@ -25,6 +29,9 @@ class ToolsWindow : public WindowModel {
     void focusOut(const std::string& name) override;
     KeyVerdict filterKey(const std::string& name, char32_t ch) override;
     void itemChosen(const std::string& name, int index) override;
+
+    // The paper-cost page's inputs as it shows them now.
+    PaperCostInputTexts paperCostInputs() const;
 
   private:
     double number(const std::string& name) const;

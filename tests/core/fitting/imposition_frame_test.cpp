@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/box/canvas_text.h"
 #include "core/fitting/press_fit.h"
 #include "core/shell/frame_steps.h"
 #include "fitting_fixture.h"
@@ -143,15 +144,15 @@ TEST_F(Frame, RulersFollowTheScale) {
         int halfLabels;
     };
     const Case cases[] = {
-        {0.6f, "10mm", 10, 60, 20},
-        {0.4f, "15mm", 15, 40, 0},
-        {0.3f, "20mm", 20, 30, 0},
+        {0.6f, "100mm", 10, 60, 20},
+        {0.4f, "150mm", 15, 40, 0},
+        {0.3f, "200mm", 20, 30, 0},
     };
     for (const Case& c : cases) {
         window.draw.drawScale = c.scale;
         drawImpositionFrame(window, FrameOrientation::LengthAlongX);
         ASSERT_NE(textNamed(c.caption), nullptr) << c.caption;
-        EXPECT_EQ(textNamed(c.caption)->x1, 390);
+        EXPECT_EQ(textNamed(c.caption)->x1, 385);  // centred over the bar from 370 to 430
         EXPECT_EQ(textNamed(c.caption)->y1, 12);
         EXPECT_EQ(countTexts("5"), c.halfLabels) << c.caption;
         for (int i = 1; i <= c.ticks; ++i) {
@@ -162,8 +163,10 @@ TEST_F(Frame, RulersFollowTheScale) {
             EXPECT_EQ(countTexts(label), 2) << c.caption << " " << label;
             ASSERT_NE(lastTextAt(54 + d, 660), nullptr);
             EXPECT_EQ(lastTextAt(54 + d, 660)->text, label);
-            ASSERT_NE(lastTextAt(40, 650 - d), nullptr);
-            EXPECT_EQ(lastTextAt(40, 650 - d)->fontSize, 9);
+            // Two digits start at 40; longer labels end where those do.
+            const int left = 52 - 6 * static_cast<int>(label.size());
+            ASSERT_NE(lastTextAt(left, 650 - d), nullptr) << label;
+            EXPECT_EQ(lastTextAt(left, 650 - d)->fontSize, 9);
         }
         EXPECT_EQ(countTexts(std::to_string((c.ticks + 1) * 10)), 0) << c.caption;
     }
@@ -181,8 +184,40 @@ TEST_F(Frame, RulersFollowTheScale) {
 TEST_F(Frame, NoRulerAtAnUnknownScale) {
     window.draw.drawScale = 0.5f;
     drawImpositionFrame(window, FrameOrientation::LengthAlongX);
-    for (const char* caption : {"10mm", "15mm", "20mm", "10"}) EXPECT_FALSE(hasText(caption));
+    for (const char* caption : {"100mm", "150mm", "200mm", "10"}) EXPECT_FALSE(hasText(caption));
     EXPECT_TRUE(hasText("缩放比例"));
+}
+
+TEST_F(Frame, TheScaleCaptionNamesTheLengthTheBarSpans) {
+    for (const float scale : {0.6f, 0.4f, 0.3f}) {
+        window.draw.drawScale = scale;
+        drawImpositionFrame(window, FrameOrientation::LengthAlongX);
+        // The bar: from (370, 25) to (430, 25).
+        ASSERT_TRUE(hasLine(370, 25, 430, 25, kBlack));
+        const long spanned = std::lround(60 / static_cast<double>(scale));
+        const CanvasOp* caption = textNamed(std::to_string(spanned) + "mm");
+        ASSERT_NE(caption, nullptr) << scale;
+        EXPECT_EQ(caption->y1, 12);
+        const double centre = caption->x1 + canvasTextWidth(caption->text, caption->fontSize) / 2;
+        EXPECT_NEAR(centre, 400, 1) << scale;
+    }
+}
+
+TEST_F(Frame, RulerLabelsStandClearOfTheFrameAndItsTicks) {
+    for (const float scale : {0.6f, 0.4f, 0.3f}) {
+        window.draw.drawScale = scale;
+        drawImpositionFrame(window, FrameOrientation::LengthAlongX);
+        int yLabels = 0;
+        for (const CanvasOp* op : texts()) {
+            if (op->x1 >= 60 || op->y1 >= 655 || op->fontSize != 9) continue;  // the y axis
+            ++yLabels;
+            // The frame's line is at 60, its ticks reach out to 55.
+            EXPECT_LE(op->x1 + canvasTextWidth(op->text, op->fontSize), 52) << op->text;
+            EXPECT_GE(op->x1, 0) << op->text;
+        }
+        EXPECT_EQ(yLabels, static_cast<int>(std::lround(60 / static_cast<double>(scale))) / 10)
+            << scale;
+    }
 }
 
 // --- Press ranges ------------------------------------------------------------------------------

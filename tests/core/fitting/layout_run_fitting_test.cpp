@@ -26,7 +26,7 @@ TEST_F(LayoutRunFitting, TwoByTwoStyleZeroOnRollPaper) {
     EXPECT_EQ(text("纸张利用率"), "56.9");
     EXPECT_EQ(text("建议机器印刷编辑框"), "3");
     EXPECT_TRUE(hasText("建议全开机印刷"));
-    EXPECT_TRUE(hasText("15mm"));
+    EXPECT_TRUE(hasText("150mm"));
     // Method 1 switches to fast pricing, so nothing is shown even for a misfit.
     EXPECT_EQ(settingOf("计价模式", "计价"), "快速");
     EXPECT_EQ(settingOf("拼版", "全开机是否合适"), "1");

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "core/fitting/utilization.h"
 #include "core/shell/paper_steps.h"
 #include "core/shell/utilization_step.h"
@@ -181,8 +184,30 @@ TEST_F(PaperFit, OvertypedWidthReplacesTheChosenOneInManualMode) {
     setting("卷筒纸尺寸", "卷筒纸尺寸临时", "1250");
     sheet("600", "400", "6");
     mode("手工");
-    fitRoll(window);
-    EXPECT_EQ(result(), (Result{"1250", "605", "18"}));  // length and copies stay as for 1230
+    EXPECT_EQ(fitRoll(window), PaperVerdict::Fitted);
+    EXPECT_EQ(result(), (Result{"1250", "605", "18"}));  // three sheets across 1250 as well
+    // The typed width is counted: two sheets across 1000, one across 600 and 405, none across
+    // 404 or 300.
+    const std::tuple<const char*, Result, PaperVerdict> typed[] = {
+        {"1000", {"1000", "605", "12"}, PaperVerdict::Fitted},
+        {"600", {"600", "605", "6"}, PaperVerdict::Fitted},
+        {"405", {"405", "605", "6"}, PaperVerdict::Fitted},
+        {"404", {"404", "", ""}, PaperVerdict::TypedRollTooNarrow},
+        {"300", {"300", "", ""}, PaperVerdict::TypedRollTooNarrow},
+        {"", {"", "", ""}, PaperVerdict::TypedRollTooNarrow},
+    };
+    for (const auto& [width, roll, verdict] : typed) {
+        setting("卷筒纸尺寸", "卷筒纸尺寸临时", width);
+        set("纸张利用率", "99");
+        EXPECT_EQ(fitRoll(window), verdict) << width;
+        EXPECT_EQ(result(), roll) << width;
+        if (verdict != PaperVerdict::Fitted) {
+            EXPECT_EQ(text("纸张利用率"), "") << width;
+        }
+    }
+    // The stored pair stays as the user left it.
+    EXPECT_EQ(settingOf("卷筒纸尺寸", "卷筒纸尺寸将被替换"), "1230");
+    setting("卷筒纸尺寸", "卷筒纸尺寸临时", "1250");
     mode("按印刷机");
     fitRoll(window);
     EXPECT_EQ(text("卷筒宽"), "1230");
@@ -201,6 +226,44 @@ TEST_F(PaperFit, NothingChosenIsNeverReplaced) {
     sheet("600", "1600", "1");
     fitRoll(window);
     EXPECT_EQ(result(), (Result{"", "", ""}));
+}
+
+TEST(RollOfWidth, AsManySheetsAsTheWidthHoldsAndThePieceWithItsMinimum) {
+    struct Case {
+        double width, across, along, minimumCut;
+        int sheets;
+        double rows, piece;
+    };
+    const Case cases[] = {
+        {1000, 400, 600, 0, 2, 1, 605},  // 2 · 400 + 5 ≤ 1000 < 3 · 400 + 5
+        {805, 400, 600, 0, 2, 1, 605},   // exactly two
+        {804, 400, 600, 0, 1, 1, 605},  {404, 400, 600, 0, 0, 1, 0},  // not one sheet
+        {1000, 400, 200, 0, 2, 3, 605},  // the 500 mm minimum: three rows of 200
+        {1000, 400, 200, 1, 2, 1, 205}, {1e9, 1, 600, 0, 100, 1, 605},  // at most 100 across
+        {1000, 0, 600, 0, 0, 1, 0},                                     // a sheet of no width
+        {1000, 400, -5, 0, 0, 1, 0},    {-1000, 400, 600, 0, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const RollChoice roll = rollOfWidth(c.width, c.across, c.along, c.minimumCut);
+        EXPECT_EQ(roll.sheetsAcross, c.sheets) << c.width << " / " << c.across;
+        if (c.sheets == 0) continue;
+        EXPECT_EQ(roll.width, c.width);
+        EXPECT_EQ(roll.rowsAlong, c.rows) << c.width;
+        EXPECT_EQ(roll.pieceLength, c.piece) << c.width;
+    }
+    EXPECT_FALSE(rollOfWidth(1000, 400, 600, 2).hasLength);
+}
+
+TEST_F(PaperFit, EachFitSaysWhetherItFoundAPaper) {
+    sheet("600", "400", "1");
+    EXPECT_EQ(fitRoll(window), PaperVerdict::Fitted);
+    EXPECT_EQ(fitSheetPaper(window), PaperVerdict::Fitted);
+    sheet("1600", "1600", "1");
+    EXPECT_EQ(fitRoll(window), PaperVerdict::NoRoll);
+    EXPECT_EQ(fitSheetPaper(window), PaperVerdict::NoSheet);
+    set("拼后宽", "");
+    EXPECT_EQ(fitPaper(window, false), PaperVerdict::Fitted);  // no sheet, nothing tried
+    EXPECT_EQ(fitPaper(window, true), PaperVerdict::Fitted);   // the custom paper takes any
 }
 
 TEST(ChooseRoll, TiesKeepTheFewerSheetsAndTheNarrowerWidth) {
@@ -232,6 +295,9 @@ struct PaperDrawing : PaperFit {
     std::vector<CanvasOp> opsOf(OpKind kind) const {
         return testing::opsOfKind(window.areaCanvas, kind);
     }
+    bool lineAt(int x1, int y1, int x2, int y2) const {
+        return testing::findOp(window.areaCanvas, OpKind::Line, x1, y1, x2, y2) != nullptr;
+    }
 };
 
 TEST_F(PaperDrawing, RollMarksAlongYAtTheLargestScale) {
@@ -248,7 +314,9 @@ TEST_F(PaperDrawing, RollMarksAlongYAtTheLargestScale) {
     EXPECT_EQ(lines[1].x1, 60);
     EXPECT_EQ(lines[1].x2, 40);
     EXPECT_EQ(labels[1].x1, 15);
-    EXPECT_EQ(labels[1].y1, 177);
+    // 787 lies between 1575/2 and 1562/2, whose labels it would cover: the three stand apart.
+    EXPECT_EQ(labels[1].text, "787");
+    EXPECT_EQ(labels[1].y1, 178);
     EXPECT_EQ(labels[4].text, "1092/2");
     EXPECT_EQ(lines[4].y1, 327);
     EXPECT_EQ(labels[4].x1, 4);
@@ -268,12 +336,13 @@ TEST_F(PaperDrawing, RollMarksAlongXHalveOnlyAboveTheScaleBound) {
         int index;  // into the shipped list
         const char* label;
         int x;
+        bool crowded;  // its label is moved off the tick's place to stand clear of another
     };
     const Case cases[] = {
-        {0.4f, 9, "1562/2", 372},  // 1562 / 2 · 0.4 = 312.4
-        {0.4f, 3, "1194", 537},
-        {0.3f, 6, "1575", 532},  // the smallest scale shows every width whole
-        {0.6f, 5, "661", 456},
+        {0.4f, 9, "1562/2", 372, true},  // 1562 / 2 · 0.4 = 312.4, beside 787 and 1575/2
+        {0.4f, 3, "1194", 537, false},
+        {0.3f, 6, "1575", 532, true},  // the smallest scale shows every width whole
+        {0.6f, 5, "661", 456, false},
     };
     for (const Case& c : cases) {
         window.areaCanvas.clear();
@@ -288,7 +357,11 @@ TEST_F(PaperDrawing, RollMarksAlongXHalveOnlyAboveTheScaleBound) {
         EXPECT_EQ(tick.x1, c.x);
         EXPECT_EQ(tick.y1, 655);
         EXPECT_EQ(tick.y2, 675);
-        EXPECT_EQ(label.x1, c.x + 7) << c.label;
+        if (c.crowded) {
+            EXPECT_NEAR(label.x1, c.x + 7, 11) << c.label;
+        } else {
+            EXPECT_EQ(label.x1, c.x + 7) << c.label;
+        }
         EXPECT_EQ(label.y1, 678);
         EXPECT_EQ(label.angle, -900);
     }
@@ -326,19 +399,28 @@ TEST_F(PaperDrawing, NoMarksOnSheetPaperOrAnUnknownScale) {
 TEST_F(PaperDrawing, RollPieceWithItsCutLines) {
     window.draw.drawScale = 0.6f;
     sheet("600", "400");
-    set("卷筒宽", "1230");
+    set("卷筒宽", "830");
     set("卷筒长", "605");
     drawPaperOutline(window);
     auto rects = opsOf(OpKind::Rect);
     auto lines = opsOf(OpKind::Line);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(std::tie(rects[0].x1, rects[0].y1, rects[0].x2, rects[0].y2),
-              std::make_tuple(60, -83, 423, 655));
-    // The width holds three sheets: two lines between them, none along the length.
-    ASSERT_EQ(lines.size(), 2u);
+              std::make_tuple(60, 156, 423, 655));  // 830 · 0.6f is a hair above 498
+    // The width holds two sheets: one line between them, none along the length.
+    ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(std::tie(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2),
-              std::make_tuple(60, 408, 423, 408));
-    EXPECT_EQ(lines[1].y1, 163);
+              std::make_tuple(60, 405, 423, 405));
+
+    // 1230 · 0.6 pixels are higher than the frame: the piece is cut off at its top line.
+    window.areaCanvas.clear();
+    set("卷筒宽", "1230");
+    drawPaperOutline(window);
+    EXPECT_TRUE(opsOf(OpKind::Rect).empty());
+    EXPECT_TRUE(lineAt(423, 55, 423, 655));
+    EXPECT_TRUE(lineAt(60, 655, 60, 55));
+    EXPECT_TRUE(lineAt(60, 408, 423, 408));  // three sheets: two cut lines
+    EXPECT_TRUE(lineAt(60, 163, 423, 163));
 
     window.areaCanvas.clear();
     check("改纸纹", true);
@@ -346,14 +428,75 @@ TEST_F(PaperDrawing, RollPieceWithItsCutLines) {
     drawPaperOutline(window);
     rects = opsOf(OpKind::Rect);
     lines = opsOf(OpKind::Line);
-    ASSERT_EQ(rects.size(), 1u);
-    EXPECT_EQ(std::tie(rects[0].x1, rects[0].y1, rects[0].x2, rects[0].y2),
-              std::make_tuple(60, 171, 798, 655));  // 805 · 0.6f is a hair above 483
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(std::tie(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2),
-              std::make_tuple(429, 171, 429, 655));
-    EXPECT_EQ(std::tie(lines[1].x1, lines[1].y1, lines[1].x2, lines[1].y2),
-              std::make_tuple(60, 413, 798, 413));
+    ASSERT_EQ(rects.size(), 0u);  // 805 · 0.6 = 483 pixels high fits, 1230 · 0.6 wide does not
+    // The sides inside the frame, the right one cut off at its line; then the cut lines.
+    EXPECT_TRUE(lineAt(60, 171, 660, 171));
+    EXPECT_TRUE(lineAt(660, 655, 60, 655));
+    EXPECT_TRUE(lineAt(60, 655, 60, 171));
+    EXPECT_TRUE(lineAt(429, 171, 429, 655));
+    EXPECT_TRUE(lineAt(60, 413, 660, 413));
+}
+
+TEST_F(PaperDrawing, PaperAndRollPiecesStayInsideTheFrame) {
+    const char* sizes[] = {"300", "1230", "2500", "99999"};
+    for (const bool sheetPaper : {false, true}) {
+        for (const bool grain : {false, true}) {
+            for (const char* width : sizes) {
+                for (const char* length : sizes) {
+                    window.areaCanvas.clear();
+                    window.draw.drawScale = 0.4f;
+                    check("不使用卷筒纸", sheetPaper);
+                    check("改纸纹", grain);
+                    sheet("1100", "600");
+                    set("卷筒宽", width);
+                    set("卷筒长", length);
+                    drawPaperOutline(window);
+                    for (const CanvasOp& op : window.areaCanvas.ops()) {
+                        for (const auto& [x, y] :
+                             {std::pair{op.x1, op.y1}, std::pair{op.x2, op.y2}}) {
+                            EXPECT_TRUE(x >= 60 && x <= 660 && y >= 55 && y <= 655)
+                                << width << " x " << length << " at " << x << ", " << y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PaperDrawing, WidthsAtOnePlaceKeepTheirTicksAndLabelsThatCanBeRead) {
+    setting("卷筒纸尺寸", "卷筒纸尺寸", "889,888,880,661");
+    for (const TickAxis axis : {TickAxis::Y, TickAxis::X}) {
+        window.areaCanvas.clear();
+        window.draw.drawScale = 0.6f;
+        drawRollTicks(window, axis);
+        const auto lines = opsOf(OpKind::Line);
+        const auto labels = opsOf(OpKind::Text);
+        ASSERT_EQ(labels.size(), 4u);
+        // Every tick where its width is: 889 · 0.6 = 533.4 pixels from the corner, and so on.
+        const int at[] = {533, 532, 528, 396};
+        for (size_t i = 0; i < 4; ++i) {
+            const int tick = axis == TickAxis::Y ? 655 - lines[i].y1 : lines[i].x1 - 60;
+            EXPECT_NEAR(tick, at[i], 1) << i;
+        }
+        // Labels in the ticks' order along the axis, a whole line of text (11 pixels) apart.
+        auto along = [&](const CanvasOp& op) { return axis == TickAxis::Y ? -op.y1 : op.x1; };
+        EXPECT_GE(along(labels[0]) - along(labels[1]), 10);
+        EXPECT_GE(along(labels[1]) - along(labels[2]), 10);
+        // Far from the others, 661 keeps its place.
+        EXPECT_EQ(axis == TickAxis::Y ? labels[3].y1 : labels[3].x1,
+                  axis == TickAxis::Y ? 253 : 463);
+    }
+}
+
+TEST_F(PaperDrawing, NoMarkBeyondTheRuler) {
+    setting("卷筒纸尺寸", "卷筒纸尺寸", "1000,1001,2010");
+    window.draw.drawScale = 0.6f;  // 1000 · 0.6 = 600: the ruler's end; 2010/2 lies beyond it
+    drawRollTicks(window, TickAxis::Y);
+    const auto labels = opsOf(OpKind::Text);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].text, "1000");
+    EXPECT_EQ(labels[1].text, "1001/2");
 }
 
 TEST_F(PaperDrawing, SheetOrCustomPaperLiesAlongTheSheetsLongSide) {

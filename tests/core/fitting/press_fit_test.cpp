@@ -73,16 +73,27 @@ TEST_F(PressFit, TooLargeForEveryPressInExactMode) {
     EXPECT_EQ(text("大于拼后面积的印刷机面积"), "748800");
 }
 
-TEST_F(PressFit, TooLargeIsSilentInFastModeAndDuringASearch) {
+TEST_F(PressFit, TooLargeSaysSoOnTheCanvasInEveryModeTheMessageOnlyInExactMode) {
     sheet("2000", "1000");
-    setting("计价模式", "计价", "快速");
-    fitPress(window);
-    setting("计价模式", "计价", "精确");
-    window.searchRunning = true;
-    fitPress(window);
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_FALSE(hasText("没有合适的印刷机"));
-    EXPECT_EQ(flags(), "00000");
+    struct Case {
+        const char* pricing;
+        bool searchRunning;
+        bool typingRollWidth;
+    };
+    const Case cases[] = {{"快速", false, false}, {"精确", true, false}, {"精确", false, true}};
+    for (const Case& c : cases) {
+        window.areaCanvas.clear();
+        setting("计价模式", "计价", c.pricing);
+        window.searchRunning = c.searchRunning;
+        if (c.typingRollWidth) window.rollWidthBeingTyped = "1000";
+        fitPress(window);
+        window.rollWidthBeingTyped.reset();
+        EXPECT_TRUE(platform.messages.empty()) << c.pricing;
+        ASSERT_NE(suggestion(), nullptr) << c.pricing;
+        EXPECT_EQ(suggestion()->text, "没有合适的印刷机");
+        EXPECT_EQ(suggestion()->pen, kRed);
+        EXPECT_EQ(flags(), "00000");
+    }
 }
 
 TEST_F(PressFit, LaterClassOfEqualAreaEndsOnTop) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/fitting/paper_fit.h"
 #include "core/shell/paper_steps.h"
 #include "core/shell/utilization_step.h"
@@ -101,15 +103,41 @@ TEST(UtilizationRounding, HalfwayGoesAwayFromZero) {
     EXPECT_FALSE(utilizationOf(0, 1, 0, 0, 0).valid);
 }
 
+TEST(UtilizationRange, OnlyZeroToOneHundredPerCentIsAUtilization) {
+    const std::tuple<float, double, bool, float> cases[] = {
+        {10000, 1, true, 100.0f},  // the whole paper
+        {10004, 1, true, 100.0f},  // rounds to 100
+        {10006, 1, false, 0},      // 100.1: more than the paper
+        {20000, 1, false, 0},      // twice the paper
+        {0, 1, true, 0.0f},        // nothing of it
+        {-1780, 1, false, 0},      // a negative size
+        {100, -3, false, 0},       // a negative count
+    };
+    for (const auto& [area, copies, valid, percent] : cases) {
+        const auto u = utilizationOf(area, copies, 100, 100, 1);
+        EXPECT_EQ(u.valid, valid) << area << " x " << copies;
+        if (valid) {
+            EXPECT_EQ(u.percent, percent) << area;
+        }
+    }
+}
+
 using Utilization = testing::FittingWindow;
 
-TEST_F(Utilization, RollPaperDividesByThePieceAndIsNotCapped) {
+TEST_F(Utilization, RollPaperDividesByThePiece) {
     styleZeroBox();
     set("卷筒宽", "787");
     set("卷筒长", "500");
-    set("总拼数", "4");
-    computeUtilization(window);
-    EXPECT_EQ(text("纸张利用率"), "128.4");
+    const std::pair<const char*, const char*> cases[] = {
+        {"3", "96.3"},  // 126300·3 / 500 / 787
+        {"4", ""},      // 128.4: four copies cannot lie on that piece
+        {"", ""},       // no count, no utilization
+    };
+    for (const auto& [copies, expected] : cases) {
+        set("总拼数", copies);
+        computeUtilization(window);
+        EXPECT_EQ(text("纸张利用率"), expected) << copies;
+    }
 }
 
 TEST_F(Utilization, SheetPaperUsesTheFullSheetShare) {

@@ -249,14 +249,18 @@ TEST_F(LayoutRun, ZeroAndHugeGapsMarginsAndDimensions) {
         const char* field;
         const char* value;
     };
-    const std::vector<std::vector<Input>> cases = {
-        {{"横间距", "0"}, {"竖间距", "0"}, {"咬口", "0"}, {"修边", "0"}},
-        {{"横间距", "999999999"}, {"竖间距", "999999999"}},
-        {{"咬口", "99999999999999"}, {"修边", "99999999999999"}},
-        {{"长", "0"}, {"宽", "0"}, {"高", "0"}, {"插舌", "0"}, {"粘位", "0"}},
-        {{"长", "999999999"}, {"高", "999999999"}},
+    struct Case {
+        std::vector<Input> inputs;
+        bool hasSize;  // a flat of no size makes no sheet and shows no result
     };
-    for (const auto& inputs : cases) {
+    const std::vector<Case> cases = {
+        {{{"横间距", "0"}, {"竖间距", "0"}, {"咬口", "0"}, {"修边", "0"}}, true},
+        {{{"横间距", "999999999"}, {"竖间距", "999999999"}}, true},
+        {{{"咬口", "99999999999999"}, {"修边", "99999999999999"}}, true},
+        {{{"长", "0"}, {"宽", "0"}, {"高", "0"}, {"插舌", "0"}, {"粘位", "0"}}, false},
+        {{{"长", "999999999"}, {"高", "999999999"}}, true},
+    };
+    for (const auto& [inputs, hasSize] : cases) {
         SCOPED_TRACE(inputs.front().field + std::string("=") + inputs.front().value);
         click("手工");
         choose(2);
@@ -266,8 +270,8 @@ TEST_F(LayoutRun, ZeroAndHugeGapsMarginsAndDimensions) {
         for (const Input& in : defaults) paste(in.field, in.value);
         for (const Input& in : inputs) paste(in.field, in.value);
         click("自动拼版和手工试拼");
-        EXPECT_FALSE(text("拼后长").empty());
-        EXPECT_FALSE(text("拼后宽").empty());
+        EXPECT_EQ(text("拼后长").empty(), !hasSize);
+        EXPECT_EQ(text("拼后宽").empty(), !hasSize);
         EXPECT_LT(window.sheetCanvas.ops().size(), kMaxSheetOps + 100);
     }
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../support/main_window_test.h"
-#include "core/shell/main_window.h"
 #include "core/form/window_model.h"
+#include "core/shell/main_window.h"
 
 namespace tessavir {
 namespace {
@@ -33,7 +33,8 @@ TEST_F(BoxGroup, StartsWithStyleTwoAndItsUnfoldedSize) {
 }
 
 TEST_F(BoxGroup, WindowTopFollowsTheScreenHeight) {
-    const std::pair<int, int> cases[] = {{768, 0}, {1080, 170}, {600, -70}, {741, 0}};
+    // Never above the screen: a lower screen than the window puts it at the top.
+    const std::pair<int, int> cases[] = {{768, 0}, {1080, 170}, {600, 0}, {741, 0}};
     for (auto [height, top] : cases) {
         platform.screen.height = height;
         window.initialise();
@@ -300,7 +301,7 @@ TEST_F(BoxGroup, TypedFlatsSpinAndDrawOnlyWithASize) {
     EXPECT_EQ(window.sheetCanvas.ops().size(), 4u);
     window.setText("展开宽", "0");
     window.spin("展开宽", -1);
-    EXPECT_EQ(text("展开宽"), "-1");
+    EXPECT_EQ(text("展开宽"), "0");  // the arrow never takes a size to zero or below
     paste("展开长", "200");
     paste("展开宽", "200");
     EXPECT_GT(window.sheetCanvas.ops().size(), 4u);

@@ -1,0 +1,76 @@
+#pragma once
+// The proof of an imposed sheet for the quotation file: a page with a title, the sheet drawn to a
+// stated scale, a legend, and under it the figures as a table of captions and values. The page
+// is laid out here in millimetres from its top-left corner, y downward; painting it is left to
+// the program that shows or prints it.
+
+#include <string>
+#include <vector>
+
+#include "core/export/die_drawing.h"
+#include "core/export/drawing_bounds.h"
+#include "core/export/sheet_drawing.h"
+
+namespace tessavir {
+
+struct ProofRow {
+    std::string caption;
+    std::string value;  // empty when the figure is not known
+};
+
+// A titled group of rows, such as the imposition or the paper cost.
+struct ProofSection {
+    std::string heading;
+    std::vector<ProofRow> rows;
+};
+
+struct SheetProof {
+    std::string title;
+    SheetDrawing drawing;
+    std::vector<ProofSection> sections;
+};
+
+// A4 upright: the page of the proof's PDF.
+inline constexpr double kProofPageWidth = 210;
+inline constexpr double kProofPageHeight = 297;
+
+// What the legend explains, each with a sample of its line.
+enum class ProofSample { Cut, Crease, Paper, Sheet, PressRange };
+
+struct ProofLegendEntry {
+    ProofSample sample = ProofSample::Cut;
+    Rgb colour = kBlack;  // of a press range
+    DiePoint from, to;    // the sample's line, or the diagonal of its patch
+    DieText label;
+};
+
+// One row of the table: the caption on the left of its column, the value beside it.
+struct ProofCell {
+    DieText caption;
+    DieText value;
+};
+
+struct ProofPage {
+    double width = 0, height = 0;
+    DieText title;
+    // The drawing's point (x, y) lies on the page at origin + scale × (x, y).
+    DiePoint origin;
+    double scale = 1;       // page millimetres per sheet millimetre
+    std::string scaleText;  // "比例 1:10"
+    DieText scaleLabel;
+    DieText note;  // when not every copy is drawn; empty otherwise
+    std::vector<ProofLegendEntry> legend;
+    std::vector<DieText> headings;
+    std::vector<ProofCell> cells;
+    std::vector<DieLine> rules;  // the table's lines, kind Dimension
+};
+
+// The largest scale 1:n with n from 1, 2, 2.5, 4, 5, 8 times a power of ten (never above 1:1) at
+// which a drawing of width × height fits into room of roomWidth × roomHeight; 1 when the drawing
+// has no extent.
+double proofScaleDenominator(double width, double height, double roomWidth, double roomHeight);
+
+// The proof laid out on a page of the given size in millimetres.
+ProofPage proofPage(const SheetProof& proof, double pageWidth, double pageHeight);
+
+}  // namespace tessavir

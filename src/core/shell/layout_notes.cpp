@@ -1,0 +1,46 @@
+#include "core/shell/layout_notes.h"
+
+#include "core/box/canvas.h"
+#include "core/fitting/imposition_frame.h"
+#include "core/shell/main_window.h"
+
+namespace tessavir {
+namespace {
+
+constexpr Rgb kRed = 0xFF0000;
+constexpr double kPaperNoteY = 32;
+constexpr double kLayoutNoteX = 545;
+constexpr double kLayoutNoteY = 15;
+
+void writeRed(Canvas& canvas, double x, double y, const char* text) {
+    canvas.setTextColor(kRed);
+    canvas.setFont(9, 0);
+    canvas.writeText(x, y, text);
+    canvas.setTextColor(kBlack);
+}
+
+}  // namespace
+
+void notePaper(MainWindow& w, PaperVerdict verdict) {
+    const char* text = nullptr;
+    switch (verdict) {
+        case PaperVerdict::Fitted:
+            return;
+        case PaperVerdict::NoSheet:
+            text = "没有合适的纸张";
+            break;
+        case PaperVerdict::NoRoll:
+            text = "没有合适的卷筒纸";
+            break;
+        case PaperVerdict::TypedRollTooNarrow:
+            text = "卷筒宽放不下拼版";
+            break;
+    }
+    writeRed(w.areaCanvas, kFrameLeft, kPaperNoteY, text);
+}
+
+void noteNoLayout(MainWindow& w) {
+    writeRed(w.areaCanvas, kLayoutNoteX, kLayoutNoteY, "尺寸为0或负数，不能拼版");
+}
+
+}  // namespace tessavir

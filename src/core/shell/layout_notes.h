@@ -1,0 +1,19 @@
+#pragma once
+// The red notes on 画板1 that say why a layout shows no paper or no result. They stand in the
+// header above the frame: a missing paper at the frame's left end, on the second line of notes
+// (clear of the grain legend above it and of the notes further right); a layout that cannot be
+// made where the press suggestion would stand, since there is none.
+
+#include "core/shell/paper_steps.h"
+
+namespace tessavir {
+
+class MainWindow;
+
+// "没有合适的纸张", "没有合适的卷筒纸" or "卷筒宽放不下拼版"; nothing when a paper was found.
+void notePaper(MainWindow& w, PaperVerdict verdict);
+
+// The layout has a size of zero or less (of the flat, the block or the sheet).
+void noteNoLayout(MainWindow& w);
+
+}  // namespace tessavir

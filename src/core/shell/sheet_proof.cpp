@@ -1,0 +1,160 @@
+#include "core/shell/sheet_proof.h"
+
+#include <string>
+#include <vector>
+
+#include "core/common/numbers.h"
+#include "core/export/sheet_drawing.h"
+#include "core/fitting/press_fit.h"
+#include "core/shell/job_paper.h"
+#include "core/shell/layout_run.h"
+#include "core/shell/main_window.h"
+#include "core/shell/paper_steps.h"
+#include "core/tools/tools_window.h"
+
+namespace tessavir {
+namespace {
+
+std::string withUnit(const std::string& value, const char* unit) {
+    return value.empty() ? value : value + " " + unit;
+}
+
+std::string sizeText(const std::string& a, const std::string& b) {
+    return a.empty() || b.empty() ? "" : a + " × " + b + " mm";
+}
+
+// The dimensions besides length, width and height that the style uses, with their captions.
+std::string otherDimensions(MainWindow& w) {
+    static const char* const fields[][2] = {{"插舌", "插舌标签"},
+                                            {"内舌", "内舌标签"},
+                                            {"粘位", "粘位标签"},
+                                            {"锁舌", "锁舌标签"},
+                                            {"底高", "底高标签"}};
+    std::string text;
+    for (const auto& [field, label] : fields) {
+        if (!w.form.get(field).enabled) continue;
+        if (!text.empty()) text += "，";
+        text += w.form.get(label).text + " " + w.text(field);
+    }
+    return withUnit(text, "mm");
+}
+
+std::string layoutText(MainWindow& w) {
+    std::string text;
+    for (const char* method : {"拼法1", "拼法2", "拼法3", "拼法4"})
+        if (w.checked(method)) text = method;
+    text += "  横 " + w.text("横拼数") + " × 竖 " + w.text("竖拼数");
+    if (w.checked("两片接")) {
+        text += "  两片接";
+        if (w.form.get("版分组框").visible) text += w.checked("版1") ? " 版1" : " 版2";
+    }
+    return text;
+}
+
+std::string marginsText(MainWindow& w) {
+    return "间距 " + w.text("横间距") + " × " + w.text("竖间距") + "，咬口 " + w.text("咬口") +
+           "，修边 " + w.text("修边") + " mm";
+}
+
+std::string paperText(MainWindow& w) {
+    const std::string size = sizeText(w.text("卷筒宽"), w.text("卷筒长"));
+    if (size.empty()) return "没有合适的纸张";
+    if (w.checked("按纸张")) return "自定义纸张 " + size;
+    if (w.checked("不使用卷筒纸")) return w.form.get("纸张尺寸").caption + " " + size;
+    return "卷筒纸 " + size + (w.checked("改纸纹") ? "（更改纸纹）" : "");
+}
+
+std::string suggestedPress(MainWindow& w) {
+    const ReferenceData& data = w.referenceData();
+    const PressFit fit =
+        fitPressTo(data.presses, toFloat(w.number("拼后长")), toFloat(w.number("拼后宽")));
+    // Classes of equal area are suggested in turn; the last one is the one that stays.
+    if (fit.suggested.empty()) return "没有合适的印刷机";
+    const PressClass c = fit.suggested.back();
+    return pressName(c, data.presses[static_cast<size_t>(c)]);
+}
+
+ProofSection impositionSection(MainWindow& w) {
+    ProofSection s{"拼版", {}};
+    s.rows.push_back({"盒型", styleMenuText(w.style)});
+    if (w.form.get("长").enabled) {
+        s.rows.push_back(
+            {"长 × 宽 × 高",
+             withUnit(w.text("长") + " × " + w.text("宽") + " × " + w.text("高"), "mm")});
+        s.rows.push_back({"其它尺寸", otherDimensions(w)});
+    }
+    s.rows.push_back({"展开尺寸", sizeText(w.text("展开长"), w.text("展开宽"))});
+    s.rows.push_back({"拼法", layoutText(w)});
+    s.rows.push_back({"间距边距", marginsText(w)});
+    s.rows.push_back({"拼后尺寸", sizeText(w.text("拼后长"), w.text("拼后宽"))});
+    s.rows.push_back({"每版拼数", withUnit(w.text("拼后总拼数"), "个")});
+    s.rows.push_back({"纸张", paperText(w)});
+    s.rows.push_back({"总拼数", withUnit(w.text("总拼数"), "个")});
+    s.rows.push_back({"纸张利用率", withUnit(w.text("纸张利用率"), "%")});
+    s.rows.push_back({"建议印刷机", suggestedPress(w)});
+    return s;
+}
+
+ProofSection paperCostSection(MainWindow& w) {
+    const PaperCostInputTexts in = proofPaperCostInputs(w);
+    const PaperCostTexts cost = paperCostOf(jobPaperOf(w), paperCostInputsOf(in));
+    ProofSection s{"用纸成本", {}};
+    s.rows.push_back({"印数", withUnit(in.copies, "个")});
+    s.rows.push_back({"损耗率", withUnit(in.spoilagePercent, "%")});
+    s.rows.push_back({"克数", withUnit(in.grammage, "克")});
+    s.rows.push_back({"吨价", withUnit(in.tonPrice, "元/吨")});
+    if (!cost.hasImposition) {
+        s.rows.push_back({"纸张", "没有合适的纸张，无法计算"});
+        return s;
+    }
+    s.rows.push_back({"纸张", cost.paper});
+    s.rows.push_back({"每张拼数", withUnit(cost.copiesPerPaper, "个")});
+    s.rows.push_back({"用纸张数", withUnit(cost.papers, "张")});
+    if (!cost.fullSheets.empty()) s.rows.push_back({"全张数", withUnit(cost.fullSheets, "张")});
+    s.rows.push_back({"用纸重量", withUnit(cost.weightKg, "kg")});
+    s.rows.push_back({"纸张成本", withUnit(cost.cost, "元")});
+    s.rows.push_back({"单个成本", withUnit(cost.costPerCopy, "元/个")});
+    return s;
+}
+
+SheetDrawing drawingOf(MainWindow& w) {
+    const MainWindow::ShownLayout& shown = w.shownLayout;
+    SheetDrawingInput in;
+    // A run whose method laid nothing out leaves the sheet's size and an empty sheet canvas.
+    if (shown.shown) {
+        in.style = shown.request.style;
+        in.dims = shown.request.dims;
+        in.block = shown.block;
+        in.blockLeft = shown.placed.originX;
+        in.blockTop = shown.placed.originY;
+    }
+    in.sheetLength = w.number("拼后长");
+    in.sheetWidth = w.number("拼后宽");
+    in.edgeShift = sheetEdgeShift(w);
+    in.paper = paperOutlineOf(w);
+    in.ranges = w.referenceData().presses;
+    in.orientation =
+        shown.placed.lengthAlongX ? FrameOrientation::LengthAlongX : FrameOrientation::LengthAlongY;
+    return sheetDrawing(in);
+}
+
+}  // namespace
+
+bool showsImposedSheet(const MainWindow& w) {
+    // An imposition writes the sheet's size; every return to the single-copy view clears it.
+    return !w.text("拼后长").empty();
+}
+
+PaperCostInputTexts proofPaperCostInputs(MainWindow& w) {
+    return w.paperCostShown ? *w.paperCostShown : openingPaperCostInputs(w.settings);
+}
+
+SheetProof sheetProofOf(MainWindow& w) {
+    SheetProof proof;
+    proof.title = "拼版图  " + styleMenuText(w.style);
+    proof.drawing = drawingOf(w);
+    proof.sections = {impositionSection(w), paperCostSection(w)};
+    return proof;
+}
+
+}  // namespace tessavir

@@ -1,0 +1,78 @@
+#include "gui/proof_export.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "core/box/box_style.h"
+#include "core/shell/main_window.h"
+#include "core/shell/sheet_proof.h"
+#include "gui/pdf_document.h"
+#include "gui/proof_painter.h"
+#include "gui/qt_text.h"
+#include "gui/save_dialog.h"
+
+namespace tessavir::gui {
+namespace {
+
+// The actions are offered only with a sheet on the canvas; a shortcut may still arrive without.
+bool sheetShown(MainWindow& model) {
+    if (showsImposedSheet(model)) return true;
+    model.platform().showMessage("提示", "请先拼版，再导出或打印拼版图。",
+                                 MessageIcon::Information);
+    return false;
+}
+
+}  // namespace
+
+QString suggestedProofName(MainWindow& model) {
+    QString name = toQt("拼版图_" + styleMenuText(model.style) + "_" + model.text("拼后长") + "x" +
+                        model.text("拼后宽") + ".pdf");
+    name.replace('/', '-');
+    return name;
+}
+
+QString exportProof(const QString& path, const SheetProof& proof) {
+    if (!writeWholeFile(path, proofPdf(proof)))
+        return "无法写入文件：" + path + "\n请检查文件夹是否存在、是否有写入权限。";
+    return {};
+}
+
+bool printProof(QPrinter& printer, const SheetProof& proof) {
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    const ProofPage page = proofPage(proof, area.width(), area.height());
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    paintProofPage(painter, proof, page, printer.resolution() / 25.4);
+    return painter.end();
+}
+
+void exportProofAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath) {
+    if (!sheetShown(model)) return;
+    const QString path = choosePath(parent, suggestedProofName(model));
+    if (path.isEmpty()) return;
+    const QString error = exportProof(path, sheetProofOf(model));
+    if (!error.isEmpty()) model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
+}
+
+void printProofAsked(QWidget* parent, MainWindow& model, const PrinterChooser& choosePrinter) {
+    if (!sheetShown(model)) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(suggestedProofName(model));
+    if (!choosePrinter(parent, printer)) return;
+    if (!printProof(printer, sheetProofOf(model)))
+        model.platform().showMessage("错误", "无法打印：打印机不可用。", MessageIcon::Error);
+}
+
+QString askProofPath(QWidget* parent, const QString& suggested) {
+    return askSavePath(parent, "导出拼版图", suggested, {"PDF 文档 (*.pdf)"}, {"pdf"});
+}
+
+bool askPrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle("打印拼版图");
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace tessavir::gui

@@ -1,0 +1,45 @@
+#include "gui/save_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+#include "core/export/drawing_export.h"
+#include "gui/qt_text.h"
+
+namespace tessavir::gui {
+
+QString withFormatExtension(const QString& path, const QString& filter, const QStringList& known) {
+    if (known.contains(toQt(extensionOf(fromQt(path))))) return path;
+    const qsizetype star = filter.indexOf("*.");
+    if (star < 0) return path;
+    return path + filter.mid(star + 1, filter.indexOf(')', star) - star - 1);
+}
+
+QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
+                    const QStringList& filters, const QStringList& known) {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
+    QFileDialog dialog(parent, title, QDir(dir).filePath(suggested));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLabelText(QFileDialog::LookIn, "位置：");
+    dialog.setLabelText(QFileDialog::FileName, "文件名：");
+    dialog.setLabelText(QFileDialog::FileType, "格式：");
+    dialog.setLabelText(QFileDialog::Accept, "导出");
+    dialog.setLabelText(QFileDialog::Reject, "取消");
+    // The chosen type replaces the extension the name shows.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &known](const QString& f) {
+                         const QStringList selected = dialog.selectedFiles();
+                         if (selected.isEmpty()) return;
+                         QString name = QFileInfo(selected.first()).completeBaseName();
+                         dialog.selectFile(withFormatExtension(name, f, known));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return withFormatExtension(dialog.selectedFiles().first(), dialog.selectedNameFilter(), known);
+}
+
+}  // namespace tessavir::gui

@@ -1,0 +1,122 @@
+// The proof's page: the sheet at the largest plain scale the room allows, and the title, legend
+// and table within the page, top down, each row's value beside its caption.
+
+#include "core/export/proof_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tessavir::testing {
+namespace {
+
+TEST(ProofScale, LargestPlainScaleThatFits) {
+    struct Case {
+        double width, height, roomWidth, roomHeight;
+        double denominator;
+    };
+    const Case cases[] = {
+        {1194, 889, 186, 160, 8},   // 6.4 and 5.6 needed
+        {1194, 889, 186, 100, 10},  // the height decides
+        {90, 54, 186, 160, 1},      // never enlarged
+        {372, 100, 186, 160, 2},    // exactly twice too wide
+        {373, 100, 186, 160, 2.5}, {3000, 2000, 186, 160, 20}, {2e9, 1e9, 186, 160, 2e7},
+        {0, 0, 186, 160, 1},       {1000, 1000, 0, 160, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(proofScaleDenominator(c.width, c.height, c.roomWidth, c.roomHeight),
+                         c.denominator)
+            << c.width << " x " << c.height << " in " << c.roomWidth << " x " << c.roomHeight;
+}
+
+SheetProof sampleProof() {
+    SheetProof p;
+    p.title = "拼版图  上下盖";
+    p.drawing.sheet = {0, -671, 1132, 0};
+    p.drawing.hasPaper = true;
+    p.drawing.paper = {0, -889, 1194, 0};
+    p.sections = {
+        {"拼版",
+         {{"盒型", "上下盖"},
+          {"展开尺寸", "555 × 390 mm"},
+          {"其它尺寸", "插舌 15，内舌 40，粘位 15，锁舌 0，底高 75，这一行很长很长很长很长 mm"}}},
+        {"用纸成本", {{"印数", "1000 个"}, {"单个成本", "0.1836 元/个"}}}};
+    return p;
+}
+
+bool inside(const DieText& t, double width, double height) {
+    return t.topLeft.x >= 0 && t.topLeft.y >= 0 && t.topLeft.x + labelWidth(t) <= width + 1e-9 &&
+           t.topLeft.y + t.height <= height;
+}
+
+TEST(ProofPage, DrawingLegendAndTableFollowEachOtherWithinThePage) {
+    // The PDF's A4 page, and the printable areas of printers' papers.
+    struct Case {
+        double width, height;
+    };
+    const Case pages[] = {
+        {kProofPageWidth, kProofPageHeight}, {197.3, 284.3}, {203.2, 266.7}, {136, 198}};
+    const SheetProof proof = sampleProof();
+    EXPECT_EQ(proofPage(proof, kProofPageWidth, kProofPageHeight).scaleText, "比例 1:8");
+    for (const Case& c : pages) {
+        SCOPED_TRACE(c.width);
+        const ProofPage page = proofPage(proof, c.width, c.height);
+        EXPECT_EQ(page.title.text, proof.title);
+
+        // The drawing's extent on the page, under the title and above the legend.
+        const DrawingBounds b = sheetDrawingBounds(proof.drawing);
+        const double left = page.origin.x + b.left * page.scale;
+        const double right = page.origin.x + b.right * page.scale;
+        const double top = page.origin.y + b.top * page.scale;
+        const double bottom = page.origin.y + b.bottom * page.scale;
+        EXPECT_GT(top, page.scaleLabel.topLeft.y + page.scaleLabel.height);
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, c.width);
+        EXPECT_NEAR(left, c.width - right, 1e-9);  // centred
+        ASSERT_FALSE(page.legend.empty());
+        EXPECT_GT(page.legend.front().label.topLeft.y, bottom);
+        ASSERT_EQ(page.headings.size(), 2u);
+        EXPECT_GT(page.headings[0].topLeft.y, page.legend.back().label.topLeft.y);
+
+        ASSERT_EQ(page.cells.size(), 5u);
+        std::vector<const DieText*> texts = {&page.title, &page.scaleLabel};
+        for (const ProofCell& cell : page.cells)
+            texts.insert(texts.end(), {&cell.caption, &cell.value});
+        for (const ProofLegendEntry& e : page.legend) texts.push_back(&e.label);
+        for (const DieText* t : texts) EXPECT_TRUE(inside(*t, c.width, c.height)) << t->text;
+        // Rows in order, values beside their captions, the long value made smaller to fit its
+        // column.
+        EXPECT_EQ(page.cells[2].caption.text, "其它尺寸");
+        EXPECT_LT(page.cells[2].value.height, page.cells[1].value.height);
+        EXPECT_GT(page.cells[1].caption.topLeft.y, page.cells[0].caption.topLeft.y);
+        EXPECT_GT(page.cells[0].value.topLeft.x, page.cells[0].caption.topLeft.x);
+        EXPECT_LT(page.cells[2].value.topLeft.x + labelWidth(page.cells[2].value),
+                  page.cells[3].caption.topLeft.x);
+        EXPECT_TRUE(page.note.text.empty());
+    }
+}
+
+TEST(ProofPage, LegendNamesThePaperAndEachPressRangeShown) {
+    SheetProof proof = sampleProof();
+    proof.drawing.ranges = {
+        {"四开机印刷范围(min：300 x 200 mm； max：740 x 520 mm)", 0x0088FF, {}}};
+    std::vector<std::string> labels;
+    for (const ProofLegendEntry& e : proofPage(proof, 210, 297).legend)
+        labels.push_back(e.label.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"刀线（裁切）", "压痕线（折叠）", "纸张", "拼版",
+                                                proof.drawing.ranges[0].label}));
+    proof.drawing.hasPaper = false;
+    EXPECT_EQ(proofPage(proof, 210, 297).legend.size(), 4u);
+}
+
+TEST(ProofPage, SaysWhenNotEveryCopyIsDrawn) {
+    SheetProof proof = sampleProof();
+    proof.drawing.copies.resize(kMaxProofCopies);
+    proof.drawing.shapes.resize(1);
+    proof.drawing.everyCopy = false;
+    const ProofPage page = proofPage(proof, 210, 297);
+    EXPECT_EQ(page.note.text, "图中只画出前 5000 个");
+}
+
+}  // namespace
+}  // namespace tessavir::testing
