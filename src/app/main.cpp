@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 
 #include "core/shell/main_window.h"
@@ -24,6 +25,9 @@
 int main(int argc, char** argv) {
     using namespace tessavir;
     const auto mainEntered = std::chrono::steady_clock::now();
+    // Under a file-size limit a write past it must fail like any other (the old file stays,
+    // the temporary one is removed) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     gui::applyLook(app);
     const QStringList args = QApplication::arguments();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "cli/driver_platform.h"
+#include "core/common/utf8.h"
 #include "core/form/window_model.h"
 
 namespace tessavir {
@@ -14,6 +15,14 @@ bool splitNameValue(const std::string& arg, Action& a) {
     a.name = arg.substr(0, eq);
     a.value = arg.substr(eq + 1);
     return true;
+}
+
+// What a user can do to an edit box: it is there for typing, and not read-only.
+std::string checkTypable(const Control& c) {
+    if (c.kind != ControlKind::Edit && c.kind != ControlKind::ComboBox)
+        return c.name + " is not an edit box";
+    if (c.readOnly) return "edit box " + c.name + " is read-only";
+    return {};
 }
 
 bool parseIndex(const std::string& text, int& out) {
@@ -35,26 +44,6 @@ std::string checkUsable(WindowModel& window, const std::string& name) {
         if (!p->enabled) return "control " + name + " is disabled";
     }
     return {};
-}
-
-// Decodes UTF-8 into code points; invalid bytes are passed on one by one.
-std::u32string decodeUtf8(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80             ? 1
-                  : (c & 0xE0) == 0xC0 ? 2
-                  : (c & 0xF0) == 0xE0 ? 3
-                  : (c & 0xF8) == 0xF0 ? 4
-                                       : 1;
-        if (i + static_cast<size_t>(len) > s.size()) len = 1;
-        char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<size_t>(len);
-    }
-    return out;
 }
 
 }  // namespace
@@ -104,12 +93,12 @@ std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& 
             a.name = "卷帘式菜单1";
             a.value = *arg;
         } else if (n.withValue) {
-            if (!splitNameValue(*arg, a)) {
+            if (!splitNameValue(toValidUtf8(*arg), a)) {
                 error = flag + " takes NAME=VALUE";
                 return std::nullopt;
             }
         } else {
-            a.name = *arg;
+            a.name = toValidUtf8(*arg);
         }
         ++i;
         return a;
@@ -131,8 +120,7 @@ std::string applyAction(WindowModel& window, DriverPlatform& platform, const Act
             window.itemChosen(a.name, std::atoi(a.value.c_str()));
             break;
         case ActionKind::Set:
-            if (c.kind != ControlKind::Edit && c.kind != ControlKind::ComboBox)
-                return a.name + " is not an edit box";
+            if (std::string problem = checkTypable(c); !problem.empty()) return problem;
             window.focusIn(a.name);
             // A paste replaces the selected text and is reported even when the text stays the
             // same; pasting nothing into an empty box changes nothing.
@@ -141,8 +129,7 @@ std::string applyAction(WindowModel& window, DriverPlatform& platform, const Act
             window.focusOut(a.name);
             break;
         case ActionKind::Type:
-            if (c.kind != ControlKind::Edit && c.kind != ControlKind::ComboBox)
-                return a.name + " is not an edit box";
+            if (std::string problem = checkTypable(c); !problem.empty()) return problem;
             window.focusIn(a.name);
             for (char32_t ch : decodeUtf8(a.value)) typeKey(window, a.name, ch);
             window.focusOut(a.name);
@@ -163,11 +150,14 @@ std::string applyAction(WindowModel& window, DriverPlatform& platform, const Act
             if (c.kind != ControlKind::ListBox && c.kind != ControlKind::ComboBox &&
                 c.kind != ControlKind::Menu)
                 return a.name + " is not a list";
+            if (index >= static_cast<int>(c.items.size()))
+                return a.name + " has no item " + a.value;
             window.itemChosen(a.name, index);
             break;
         }
         case ActionKind::Spin:
             if (a.value != "up" && a.value != "down") return "--spin takes NAME=up or NAME=down";
+            if (!c.spinner) return a.name + " has no spinner arrows";
             window.spin(a.name, a.value == "up" ? 1 : -1);
             break;
         case ActionKind::Close:

@@ -7,6 +7,7 @@
 #include "cli/export_option.h"
 #include "cli/json_output.h"
 #include "cli/json_writer.h"
+#include "core/common/utf8.h"
 #include "core/shell/main_window.h"
 #include "core/shell/program_files.h"
 #include "core/store/settings_store.h"
@@ -19,8 +20,19 @@ const char* kUsage =
     "       tessavir-cli [--program-dir DIR] settings get SECTION KEY\n"
     "       tessavir-cli [--program-dir DIR] settings set SECTION KEY [VALUE]\n";
 
+// A refusal: one line on standard error, whatever the names in it hold, and nothing on
+// standard output.
+DriverResult refusal(const std::string& message) {
+    std::string line = toValidUtf8(message);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return {2, "", "tessavir-cli: " + line + "\n"};
+}
+
 DriverResult usageError(const std::string& message) {
-    return {2, "", "tessavir-cli: " + message + "\n" + kUsage};
+    DriverResult result = refusal(message);
+    result.err += kUsage;
+    return result;
 }
 
 DriverResult runSettings(const ProgramFiles& files, const std::vector<std::string>& rest) {
@@ -53,6 +65,13 @@ class ActionRunner {
             std::string error = applyAction(window, platform_, a);
             if (error_.empty()) error_ = std::move(error);
         }
+    }
+
+    // An action left over once the main window has closed has no window to act on.
+    void finishMain() {
+        if (error_.empty() && next_ < actions_.size())
+            error_ = "the main window has closed; " + std::to_string(actions_.size() - next_) +
+                     " action(s) left with no window to act on";
     }
 
     const std::string& error() const { return error_; }
@@ -99,10 +118,8 @@ bool takeOption(const std::vector<std::string>& args, size_t& i, Options& o, Dri
     o.exportPath = args[i + 1];
     i += 2;
     bool usage = false;
-    const std::string refusal = checkExportName(o.exportPath, usage);
-    if (!refusal.empty())
-        error =
-            usage ? usageError(refusal) : DriverResult{2, "", "tessavir-cli: " + refusal + "\n"};
+    const std::string problem = checkExportName(o.exportPath, usage);
+    if (!problem.empty()) error = usage ? usageError(problem) : refusal(problem);
     return true;
 }
 
@@ -151,10 +168,11 @@ DriverResult runDriver(const std::vector<std::string>& args) {
     prepareProgramFiles(files, main->settings);
     main->initialise();
     runner.run(*main);
-    if (!runner.error().empty()) return {2, "", "tessavir-cli: " + runner.error() + "\n"};
+    runner.finishMain();
+    if (!runner.error().empty()) return refusal(runner.error());
     if (!options.exportPath.empty()) {
         const std::string error = exportView(*main, options.exportPath);
-        if (!error.empty()) return {2, "", "tessavir-cli: " + error + "\n"};
+        if (!error.empty()) return refusal(error);
     }
 
     std::string out =

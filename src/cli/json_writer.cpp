@@ -2,17 +2,30 @@
 
 #include <cstdio>
 
+#include "core/common/utf8.h"
+
 namespace tessavir {
 
-std::string jsonString(const std::string& text) {
+std::string jsonString(std::string_view text) {
     std::string out = "\"";
-    for (unsigned char c : text) {
+    // Whatever a text holds, the output stays UTF-8.
+    for (const unsigned char c : toValidUtf8(text)) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

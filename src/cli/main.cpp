@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -5,6 +6,9 @@
 #include "cli/driver.h"
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write past it must fail like any other (the old file stays,
+    // the temporary one is removed) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     const tessavir::DriverResult result = tessavir::runDriver(args);
     std::fwrite(result.out.data(), 1, result.out.size(), stdout);

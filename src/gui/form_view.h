@@ -22,8 +22,7 @@ namespace tessavir::gui {
 class CanvasWidget;
 
 struct FormViewOptions {
-    std::vector<std::string> spinnerEdits;  // edit boxes that carry spinner arrows
-    std::vector<std::string> raised;        // stacked above their siblings, in this order
+    std::vector<std::string> raised;  // stacked above their siblings, in this order
     // Canvases the view supplies itself for canvas controls the model does not draw on
     // (decoration such as the about window's picture).
     std::map<std::string, const Canvas*> pictures;

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <algorithm>
 
 #include "gui/canvas_widget.h"
 #include "gui/field_edit.h"
@@ -96,8 +95,7 @@ QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& b
                 return area;
             }
             auto* edit = new FieldEdit(container);
-            const auto& spinners = options_.spinnerEdits;
-            edit->setSpinner(std::find(spinners.begin(), spinners.end(), c.name) != spinners.end());
+            edit->setSpinner(c.spinner);
             return edit;
         }
         case ControlKind::Label: {

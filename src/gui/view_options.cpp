@@ -8,7 +8,6 @@ FormViewOptions viewOptionsFor(const WindowModel& window) {
     FormViewOptions options;
     const std::string& name = window.form.name;
     if (name == "MainWindow") {
-        options.spinnerEdits = {"展开长", "展开宽"};
         // The open style menu covers the groups below it; its button lies on top of it.
         options.raised = {"卷帘式菜单1", "盒型按钮1"};
         // The busy panel shows over the drawing while a search runs.

@@ -1,5 +1,5 @@
 #pragma once
-// What a window's view adds to the generic form view: spinner arrows, stacking, pictures.
+// What a window's view adds to the generic form view: stacking, pictures.
 
 #include "core/form/window_model.h"
 #include "gui/form_view.h"

@@ -1,36 +1,30 @@
 #include "cli_runner.h"
 
-#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace tessavir::testing {
-namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
-
-CliRun runCli(const std::vector<std::string>& args) {
-    CliTempDir io;
-    const std::string outPath = io.path + "/out", errPath = io.path + "/err";
+CliRun runCli(const std::vector<std::string>& args, std::optional<unsigned long> fileSizeLimit) {
+    // Pipes rather than files: a file-size limit binds the driver's files, not what it prints.
+    int out[2], err[2];
     CliRun run;
+    if (pipe(out) != 0 || pipe(err) != 0) return run;
     const pid_t pid = fork();
     if (pid == 0) {
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(out, 1);
-        dup2(err, 2);
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+        if (fileSizeLimit) {
+            const struct rlimit limit = {*fileSizeLimit, *fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         std::vector<char*> argv;
         std::string program = TESSAVIR_CLI;
         argv.push_back(program.data());
@@ -40,11 +34,28 @@ CliRun runCli(const std::vector<std::string>& args) {
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    close(out[1]);
+    close(err[1]);
+    struct pollfd streams[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* texts[2] = {&run.out, &run.err};
+    int open = 2;
+    char buffer[65536];
+    while (open > 0 && poll(streams, 2, -1) > 0) {
+        for (int k = 0; k < 2; ++k) {
+            if (streams[k].fd < 0 || streams[k].revents == 0) continue;
+            const ssize_t n = read(streams[k].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                texts[k]->append(buffer, static_cast<size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                close(streams[k].fd);
+                streams[k].fd = -1;
+                --open;
+            }
+        }
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = slurp(outPath);
-    run.err = slurp(errPath);
     return run;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built driver as a separate program, as scripts and quotation systems do.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@ struct CliRun {
     std::string err;
 };
 
-// Arguments are passed without a shell, so Chinese names and spaces need no quoting.
-CliRun runCli(const std::vector<std::string>& args);
+// Arguments are passed without a shell, so Chinese names and spaces need no quoting. A file-size
+// limit (in bytes) binds the driver as `ulimit -f` would.
+CliRun runCli(const std::vector<std::string>& args,
+              std::optional<unsigned long> fileSizeLimit = std::nullopt);
 
 // The text of a control in the driver's JSON output: the value of "text" (or `key`) in the
 // object that follows "NAME": {. Good enough for the flat objects the driver prints.

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "cli_runner.h"
+#include "core/common/utf8.h"
 
 namespace tessavir::testing {
 namespace {
@@ -199,6 +201,49 @@ TEST(DriverRefusals, UnknownDisabledHiddenAndBadUsageExitWithTwo) {
         EXPECT_TRUE(run.out.empty()) << actions[0];
         EXPECT_FALSE(run.err.empty()) << actions[0];
     }
+}
+
+// What the window would not let a user do stops the run like an unknown control: exit status 2,
+// one line on standard error (in UTF-8, whatever the arguments hold), nothing on standard
+// output.
+TEST(DriverRefusals, ActionsTheWindowDoesNotTakeStopTheRun) {
+    CliTempDir dir;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--set", "拼后长=abc"},  // read-only result fields
+        {"--type", "纸张利用率=1"},
+        {"--spin", "长=up"},  // only the flat sizes have spinner arrows
+        {"--style", "8", "--spin", "展开长=up", "--spin", "横拼数=down"},
+        {"--pick", "卷帘式菜单1=99"},
+        {"--pick", "卷帘式菜单1=13"},
+        {"--click", "返回报价", "--style", "0"},  // the main window has closed
+        {"--click", "返回报价", "--click", "关于"},
+        {"--click", "不存在\n的控件"},
+        {"--click", "\xFF\xFE"},
+        {"--set", "\xC0\xAF=1"},
+    };
+    for (const auto& actions : cases) {
+        std::vector<std::string> args = {"--program-dir", dir.path};
+        args.insert(args.end(), actions.begin(), actions.end());
+        const CliRun run = runCli(args);
+        const std::string what = actions[0] + " " + actions[1];
+        EXPECT_EQ(run.status, 2) << what;
+        EXPECT_TRUE(run.out.empty()) << what;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.err.back(), '\n') << run.err;
+        EXPECT_TRUE(isValidUtf8(run.err)) << run.err;
+    }
+}
+
+TEST(DriverOutput, IsUtf8WhateverTheArgumentsHold) {
+    CliTempDir dir;
+    const CliRun run = runCli({"--program-dir", dir.path, "--click", "手工", "--click",
+                               "自动拼版和手工试拼", "--set", "卷筒宽=\xFF\xFE", "--set",
+                               "卷筒长=\xE8\xAE"
+                               "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(isValidUtf8(run.out));
+    EXPECT_EQ(controlValue(run.out, "卷筒宽"), "\uFFFD\uFFFD");
+    EXPECT_EQ(controlValue(run.out, "卷筒长"), "\uFFFD1");
 }
 
 TEST(DriverRefusals, ReadOnlyProgramDirectoryStillRuns) {

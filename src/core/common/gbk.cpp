@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "core/common/utf8.h"
+
 namespace tessavir {
 namespace {
 
@@ -13,21 +15,10 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
-// Length of the well-formed UTF-8 character at text[i], or 1 when it is malformed, so that a
-// bad sequence is skipped as a whole where possible and never loops.
-size_t utf8CharLength(std::string_view text, size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t len = 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        len = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        len = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        len = 4;
-    if (i + len > text.size()) return 1;
-    for (size_t k = 1; k < len; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-    return len;
+// A character GBK has no form for is skipped whole; an ill-formed stretch as one mark.
+size_t skipUtf8Char(std::string_view text, size_t i) {
+    const size_t n = utf8CharLength(text, i);
+    return n > 0 ? n : utf8IllFormedLength(text, i);
 }
 
 enum class OnBadInput { Replace, Fail };
@@ -76,7 +67,7 @@ size_t skipOneByte(std::string_view, size_t) {
 
 std::string utf8ToGbk(std::string_view utf8) {
     if (isAscii(utf8)) return std::string(utf8);
-    return convert("GBK", "UTF-8", utf8, OnBadInput::Replace, "?", utf8CharLength)
+    return convert("GBK", "UTF-8", utf8, OnBadInput::Replace, "?", skipUtf8Char)
         .value_or(std::string());
 }
 

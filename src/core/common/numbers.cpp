@@ -10,6 +10,12 @@
 namespace tessavir {
 namespace {
 
+// Limits of what a double can tell apart. The halfway points between doubles have at most 767
+// significant decimal digits.
+constexpr long kMaxIntegerDigits = 309;
+constexpr long kMaxFractionZeros = 400;
+constexpr size_t kMaxSignificantDigits = 800;
+
 // Maps one UTF-8 character at text[i] to its ASCII counterpart when it is a full-width digit,
 // sign or point; returns 0 when it has none. `len` receives the byte length of the character.
 char asciiOf(std::string_view text, size_t i, size_t& len) {
@@ -74,38 +80,61 @@ std::string formatSignificant(double value, int significant) {
 }  // namespace
 
 double toNumber(std::string_view text) {
-    std::string ascii;  // the leading run that can belong to a number, in ASCII
+    // The text is read only as far as the value depends on it: a field may hold a very long
+    // number, and every keystroke in it reads it again.
     size_t i = 0;
-    bool leading = true;
-    while (i < text.size()) {
-        size_t len = 1;
-        const char c = asciiOf(text, i, len);
-        if (leading && (c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
-            i += len;
-            continue;
-        }
-        leading = false;
-        if (c == 0 ||
-            !(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'))
-            break;
-        ascii.push_back(c);
+    size_t len = 1;
+    char c = 0;
+    const auto peek = [&] { c = i < text.size() ? asciiOf(text, i, len) : '\0'; };
+    peek();
+    while (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
         i += len;
+        peek();
     }
-    // Longest leading decimal number: [sign] digits [. digits] or [sign] . digits
-    size_t p = 0;
-    if (p < ascii.size() && (ascii[p] == '+' || ascii[p] == '-')) ++p;
-    const size_t intStart = p;
-    while (p < ascii.size() && std::isdigit(static_cast<unsigned char>(ascii[p]))) ++p;
-    size_t digits = p - intStart;
-    size_t end = p;
-    if (p < ascii.size() && ascii[p] == '.') {
-        size_t q = p + 1;
-        while (q < ascii.size() && std::isdigit(static_cast<unsigned char>(ascii[q]))) ++q;
-        digits += q - p - 1;
-        if (q - p - 1 > 0 || digits > 0) end = q;
+    const bool negative = c == '-';
+    if (c == '+' || c == '-') {
+        i += len;
+        peek();
     }
-    if (digits == 0) return 0.0;
-    const double v = std::strtod(ascii.substr(0, end).c_str(), nullptr);
+    const auto isDigitChar = [&] { return c >= '0' && c <= '9'; };
+
+    // The value is 0.<mantissa> x 10^exponent; the mantissa keeps the significant digits.
+    std::string mantissa;
+    long exponent = 0;
+    bool anyDigit = false;
+    bool moreDigits = false;  // a non-zero digit beyond the ones kept
+    for (; isDigitChar(); i += len, peek()) {
+        anyDigit = true;
+        if (mantissa.empty() && c == '0') continue;
+        // 10^309 and more is no finite double: such a text reads as 0 whatever follows.
+        if (++exponent > kMaxIntegerDigits) return 0.0;
+        mantissa.push_back(c);
+    }
+    if (c == '.') {
+        i += len;
+        for (peek(); isDigitChar(); i += len, peek()) {
+            anyDigit = true;
+            if (mantissa.empty() && c == '0') {
+                // Below 10^-400 every double is 0.
+                if (--exponent < -kMaxFractionZeros) return negative ? -0.0 : 0.0;
+                continue;
+            }
+            if (mantissa.size() < kMaxSignificantDigits) {
+                mantissa.push_back(c);
+            } else if (c != '0') {
+                moreDigits = true;
+                break;
+            }
+        }
+    }
+    if (!anyDigit) return 0.0;
+    if (mantissa.empty()) return negative ? -0.0 : 0.0;
+    // Any rounding boundary of a double has fewer significant digits than are kept, so one more
+    // non-zero digit stands for all the rest without changing how the value rounds.
+    if (moreDigits) mantissa.push_back('1');
+    const std::string number =
+        std::string(negative ? "-0." : "0.") + mantissa + "e" + std::to_string(exponent);
+    const double v = std::strtod(number.c_str(), nullptr);
     return std::isfinite(v) ? v : 0.0;
 }
 

@@ -43,6 +43,7 @@ struct Control {
     bool enabled = true;
     bool visible = true;
     bool readOnly = false;
+    bool spinner = false;    // edit boxes: arrows beside the field that step its value
     bool multiLine = false;  // edit boxes: several lines of text, wrapped
     std::vector<std::string> items;
     int selected = -1;

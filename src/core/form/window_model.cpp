@@ -2,25 +2,9 @@
 
 #include <algorithm>
 
-namespace tessavir {
+#include "core/common/utf8.h"
 
-void appendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out.push_back(static_cast<char>(ch));
-    } else if (ch < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else if (ch < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    }
-}
+namespace tessavir {
 
 void WindowModel::focusIn(const std::string& name) {
     Control& c = form.at(name);
@@ -72,8 +56,10 @@ void clickControl(WindowModel& window, const std::string& name) {
 void typeKey(WindowModel& window, const std::string& name, char32_t ch) {
     const KeyVerdict verdict = window.filterKey(name, ch);
     if (verdict == KeyVerdict::Accept) {
+        // The text is edited where it stands, never copied: a keystroke at the end of a long
+        // text costs what it costs in a short one.
         Control& c = window.form.at(name);
-        std::string text = c.text;
+        std::string& text = c.text;
         size_t start = std::min(c.selectionStart, text.size());
         size_t length = std::min(c.selectionLength, text.size() - start);
         if (ch == kBackspace) {
@@ -90,10 +76,16 @@ void typeKey(WindowModel& window, const std::string& name, char32_t ch) {
             appendUtf8(typed, ch);
             text.replace(start, length, typed);
             start += typed.size();
+            length = typed.size();
         }
         // A keystroke that inserts or deletes is reported even when it leaves the same text
-        // ("5" typed over a selected "5"); a Backspace with nothing to delete is not.
-        if (ch != kBackspace || length > 0) window.writeText(name, text);
+        // ("5" typed over a selected "5"); a Backspace with nothing to delete is not. The caret
+        // stands at the end while the change is handled, as after any write.
+        if (length > 0) {
+            c.selectionStart = text.size();
+            c.selectionLength = 0;
+            window.textChanged(name);
+        }
         Control& after = window.form.at(name);
         after.selectionStart = std::min(start, after.text.size());
         after.selectionLength = 0;

@@ -80,7 +80,4 @@ void typeKey(WindowModel& window, const std::string& name, char32_t ch);
 // comes to the front of its tab control.
 void clickControl(WindowModel& window, const std::string& name);
 
-// Appends a code point to a UTF-8 string.
-void appendUtf8(std::string& out, char32_t ch);
-
 }  // namespace tessavir

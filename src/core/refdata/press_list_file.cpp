@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/store/file_io.h"
+#include "core/store/file_lock.h"
 #include "core/store/ini_file.h"
 #include "core/store/settings_store.h"
 
@@ -47,6 +48,8 @@ std::optional<std::string> renamedPressSections(std::string_view text, const std
 
 bool renamePressSections(const std::string& path, const std::string& fourth,
                          const std::string& fifth) {
+    // Other programs share the file: read and replace it under its write lock.
+    const FileWriteLock lock(path);
     const FileContent file = readWholeFile(path);
     if (file.status != ReadStatus::Ok) return true;
     const std::optional<std::string> renamed = renamedPressSections(file.bytes, fourth, fifth);

@@ -70,6 +70,8 @@ void addBoxGroupControls(Form& f) {
     addLabel(f, "展开尺寸标签", "分组框2", {6, 143, 188, 16}, "展开尺寸           x");
     addEdit(f, "展开长", "分组框2", {56, 140, 66, 22}, "");
     addEdit(f, "展开宽", "分组框2", {142, 140, 52, 22}, "");
+    f.at("展开长").spinner = true;
+    f.at("展开宽").spinner = true;
     addLabel(f, "单位标签", "分组框2", {6, 176, 80, 16}, "单位:mm");
 }
 

@@ -78,8 +78,9 @@ bool readEntry(zip_t* zip, const Entry& entry, std::string& bytes) {
     return ok;
 }
 
-// The shipped file replaces the user's copy even if it was made read-only. A symbolic link is
-// left as it is: the rename replaces the link itself and never writes through it.
+// The shipped file replaces the user's copy even if it was made read-only. A symbolic link stays
+// a link and its target gets the shipped file, as with any write; the permissions of a file
+// that only a link leads to are not the program's to change, so a read-only target stays.
 void makeWritable(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0)

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/store/file_descriptor.h"
+
 namespace tessavir {
 
 enum class ReadStatus { Ok, Missing, Failed };
@@ -22,6 +24,11 @@ struct FileStamp {
 
 // The stamp of the file at `path` as it is now; a missing file has the empty stamp.
 FileStamp stampOf(const std::string& path);
+// The stamp of an open file.
+FileStamp stampOf(const FileDescriptor& fd);
+
+// Opens a file for reading; a pipe under its name does not block.
+FileDescriptor openForReading(const std::string& path);
 
 struct FileContent {
     ReadStatus status = ReadStatus::Failed;
@@ -37,10 +44,26 @@ inline constexpr size_t kMaxFileBytes = 64u * 1024 * 1024;
 // readable regular file of at most `maxBytes` (a directory, a pipe, a huge file) is Failed.
 FileContent readWholeFile(const std::string& path, size_t maxBytes = kMaxFileBytes);
 
+// The directory part of a path ("." for a bare name).
+std::string directoryOf(const std::string& path);
+
+// The file that a write to `path` changes: a symbolic link is followed to its final target,
+// which need not exist yet. Empty for a chain of links that does not end.
+std::string resolveLinks(const std::string& path);
+
 // Replaces `path` with `bytes` so that a crash leaves either the old or the new file: the data
 // goes to a temporary file beside it, is flushed to the disk and renamed over the original,
-// then the directory is flushed. An existing file keeps its permission bits; a read-only file
-// is not replaced. Returns false, with the original untouched, when any step fails.
-bool writeFileAtomically(const std::string& path, std::string_view bytes);
+// then the directory is flushed. A symbolic link stays a link: its target is replaced, beside
+// the target. An existing file keeps its permission bits and, where the system allows, its
+// owner. A read-only file, or any file in a read-only directory, is not replaced, whoever runs
+// the program: read-only means no write permission bit at all, which even the superuser
+// respects here. Returns false, with the original untouched and no temporary file left, when
+// any step fails (a full disk or a file-size limit included).
+//
+// With `lockedNewFile`, the new file is locked (flock) before it takes the name and handed back
+// open and locked: a writer holding the old file's lock thus keeps others off the new file
+// until it has taken its stamp and releases it.
+bool writeFileAtomically(const std::string& path, std::string_view bytes,
+                         FileDescriptor* lockedNewFile = nullptr);
 
 }  // namespace tessavir

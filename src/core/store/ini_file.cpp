@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/store/file_io.h"
+#include "core/store/file_lock.h"
 
 namespace tessavir {
 namespace {
@@ -64,6 +65,7 @@ void eraseRanges(std::string& text, const std::vector<std::pair<size_t, size_t>>
 
 template <typename Edit>
 bool editFile(const std::string& path, bool createIfMissing, Edit edit) {
+    const FileWriteLock lock(path);
     FileContent file = readWholeFile(path);
     // A file that exists but cannot be read must not be overwritten with a partial picture.
     if (file.status == ReadStatus::Failed) return false;

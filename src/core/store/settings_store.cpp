@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/common/gbk.h"
+#include "core/store/file_lock.h"
 #include "core/store/ini_file.h"
 
 namespace tessavir {
@@ -124,10 +125,13 @@ std::uint64_t SettingsStore::version() {
     return version_;
 }
 
-void SettingsStore::refresh() {
-    if (batchDepth_ > 0) return;
+void SettingsStore::refresh(bool evenInBatch) {
+    if (batchDepth_ > 0 && !evenInBatch) return;
     const FileStamp now = stampOf(path_);
-    if (loaded_ && now == stamp_ && !recentlyChanged(stamp_)) return;
+    // The file this store wrote last and still holds open keeps its inode number to itself, so
+    // an unchanged stamp is that very file even within the file clock's tick.
+    if (loaded_ && now == stamp_ && (ownFile_.valid() || !recentlyChanged(stamp_))) return;
+    ownFile_ = FileDescriptor();
     FileContent content;
     if (now.exists) {
         content = readWholeFile(path_);
@@ -162,11 +166,19 @@ bool SettingsStore::recentlyChanged(const FileStamp& stamp) {
 
 template <typename Edit>
 void SettingsStore::replaceWith(Edit edit) {
+    // The file is read again inside the lock, so that what another writer stored a moment ago
+    // is kept, not overwritten with this store's older picture.
+    const FileWriteLock lock(path_);
+    refresh(true);
+    if (!readable_) return;
     std::string text = bytes_;
     if (!edit(text)) return;
-    if (!writeFileAtomically(path_, text)) return;
+    FileDescriptor written;
+    if (!writeFileAtomically(path_, text, &written)) return;
     bytes_ = std::move(text);
-    stamp_ = stampOf(path_);
+    ownFile_ = std::move(written);
+    stamp_ = stampOf(ownFile_);
+    unlockFile(ownFile_);
     indexSections();
 }
 

@@ -80,11 +80,12 @@ class SettingsStore {
     };
 
     // Reads the file again when its stamp has changed since it was last read or written, or
-    // when it changed too recently for its stamp to tell.
-    void refresh();
+    // when it changed too recently for its stamp to tell; within a batch only when asked to.
+    void refresh(bool evenInBatch = false);
     static bool recentlyChanged(const FileStamp& stamp);
     void indexSections();
-    // Applies `edit` to the file's text and replaces the file when the text changed.
+    // Applies `edit` to the file's text as it is now and replaces the file when the text
+    // changed, holding the file's write lock from the read to the replacement.
     template <typename Edit>
     void replaceWith(Edit edit);
     SectionEntry* section(const std::string& foldedHexName);
@@ -97,6 +98,7 @@ class SettingsStore {
     bool readable_ = true;
     int batchDepth_ = 0;
     FileStamp stamp_;
+    FileDescriptor ownFile_;  // the file as this store last wrote it, while nobody changed it
     std::string bytes_;
     std::unordered_map<std::string, SectionEntry> sections_;  // folded hex section name
     std::unordered_map<std::string, std::string> encodedNames_;

@@ -34,8 +34,7 @@ TEST(Gbk, ReplacesWhatUtf8CannotCarryIntoGbk) {
         {"\xE8\xAE", "?"},  // character cut off at the end
         {"\xE8\xAE"
          "z",
-         "?"
-         "?z"},                        // cut off in the middle
+         "?z"},                        // cut off in the middle: one mark for what is there
         {"价\xC0\xAF", "\xBC\xDB??"},  // overlong form of '/'
     };
     for (const auto& [utf8, gbk] : cases) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace tessavir {
 namespace {
@@ -21,6 +23,34 @@ TEST(ToNumber, TakesTheLongestLeadingDecimalNumber) {
         {"+", 0},     {".", 0},           {"12,5", 12},   {"1e5", 1},         {"\t42", 42},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(toNumber(c.text), c.value) << c.text;
+}
+
+// Texts longer than a double can tell apart read as the whole decimal number would, and only as
+// far as the value depends on them.
+TEST(ToNumber, ReadsVeryLongNumbersAsTheirWholeText) {
+    const std::string ones = std::string(308, '0');
+    const std::string zeros400 = std::string(400, '0');
+    // The halfway point between 1 and the next double, 1 + 2^-53, written out in full.
+    const std::string half = "1.00000000000000011102230246251565404236316680908203125";
+    const std::pair<std::string, double> cases[] = {
+        {"1" + ones, 1e308},
+        {"1" + ones + "0", 0},          // 10^309 is no finite double
+        {std::string(131000, '7'), 0},  // typed without end
+        {"-" + std::string(131000, '7') + ".5", 0},
+        {std::string(100000, '0') + "12", 12},  // leading zeros count for nothing
+        {"0." + zeros400 + "1", 0},             // below the smallest double
+        {"-0." + zeros400 + "1", -0.0},
+        {"0." + std::string(300, '0') + "1", 1e-301},
+        {half, 1.0},  // a tie rounds to even
+        {half + std::string(1000, '0'), 1.0},
+        {half + std::string(1000, '0') + "1", 1.0000000000000002},  // just above the tie
+        {"2." + std::string(2000, '9') + "mm", 3.0},
+        {"１" + std::string(20, '0') + "．５", 1e20},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(toNumber(text), value) << text.substr(0, 40);
+        EXPECT_EQ(std::signbit(toNumber(text)), std::signbit(value)) << text.substr(0, 40);
+    }
 }
 
 TEST(FormatNumber, WritesPlainDecimalsWithoutTrailingZeros) {
@@ -66,6 +96,13 @@ TEST(RoundHalfAway, RoundsHalvesAwayFromZero) {
     EXPECT_DOUBLE_EQ(roundHalfAway(-2.25, 1), -2.3);
     EXPECT_DOUBLE_EQ(roundHalfAway(2.24, 1), 2.2);
     EXPECT_DOUBLE_EQ(roundHalfAway(0.35, 1), 0.4);  // 0.35 is stored just below; the bias lifts it
+}
+
+// A value too large to have a fraction is its own rounding, even where scaling it would overflow.
+TEST(RoundHalfAway, LeavesValuesWithoutAFractionAlone) {
+    for (const double value : {1e306, -1e306, 4503599627370497.0, 1e300})
+        for (int decimals = 0; decimals <= 4; ++decimals)
+            EXPECT_EQ(roundHalfAway(value, decimals), value) << value << " " << decimals;
 }
 
 TEST(Parity, ReadsCountsAsReals) {

@@ -80,8 +80,7 @@ TEST_F(PressListFile, MissingOrShortFilesAreLeftAlone) {
 
 TEST_F(PressListFile, ReadOnlyFileIsLeftAlone) {
     writeBytes(path, pressList("\r\n"));
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    if (::access(path.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights beyond the file's";
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);  // left alone by the superuser as well
     EXPECT_FALSE(renamePressSections(path, "N", "M"));
     EXPECT_EQ(readBytes(path), pressList("\r\n"));
 }

@@ -2,6 +2,7 @@
 // per key or per step.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -20,6 +21,10 @@ struct LargeSettingsFile : MainWindowTest {
             if (i % 20 == 0) out << "[4F54484552" << i << "]\r\n";
             out << "4B4559" << i % 20 << "=3132333435363738\r\n";
         }
+        out.close();
+        // Written a while ago: a file changed a moment before is read again to be sure of it.
+        const struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, window.files.settingsPath().c_str(), times, 0), 0);
     }
 };
 

@@ -18,10 +18,6 @@ using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-bool runningAsRoot() {
-    return ::geteuid() == 0;
-}
-
 TEST(HexCoding, EncodesEachGbkByteAsTwoUpperCaseDigits) {
     const std::pair<const char*, const char*> cases[] = {
         {"计价模式", "BCC6BCDBC4A3CABD"},
@@ -232,8 +228,9 @@ TEST(SettingsRefusedWrites, AreSilent) {
     EXPECT_EQ(readBytes(scratch.file("plain")), "not a directory");
 }
 
-TEST(SettingsRefusedWrites, LeaveAReadOnlyFileAndDirectoryIntact) {
-    if (runningAsRoot()) GTEST_SKIP() << "permissions are not enforced for root";
+// Read-only means no write permission bit: the superuser, whom the system lets write anything,
+// leaves such a file or directory alone as well.
+TEST(SettingsRefusedWrites, LeaveAReadOnlyFileAndDirectoryIntactWhoeverWrites) {
     TempDir scratch;
     const std::string path = scratch.file("gjxt.ini");
     writeSetting(path, "吨价", "吨价", "4270");

@@ -1,0 +1,54 @@
+// The driver's action list on arbitrary arguments, run on a program directory prepared once:
+// every run ends with status 0 and one JSON object in UTF-8, or with status 2, nothing on
+// standard output and one line of UTF-8 on standard error (usage text aside).
+//
+// Input: the arguments, separated by zero bytes; each input runs on a fresh program directory.
+// Options that name files outside the program directory (--program-dir, --export) are dropped, so
+// that no input writes anywhere else.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli/driver.h"
+#include "core/common/utf8.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/scratch_dir.h"
+
+using tessavir::fuzz::check;
+
+namespace {
+
+std::vector<std::string> argumentsOf(const std::vector<std::string>& parts) {
+    std::vector<std::string> args = {"--program-dir", tessavir::fuzz::scratchDir()};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i] == "--program-dir" || parts[i] == "--export") {
+            ++i;
+            continue;
+        }
+        args.push_back(parts[i]);
+    }
+    return args;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace tessavir;
+    const std::vector<std::string> parts =
+        fuzz::splitInput(fuzz::asText(data, size), '\0', size + 1);
+    // Each input starts from a first start, so that a run does not depend on earlier ones.
+    fuzz::clearDir(fuzz::scratchDir());
+    const DriverResult result = runDriver(argumentsOf(parts));
+    check(result.exitCode == 0 || result.exitCode == 2);
+    check(isValidUtf8(result.out) && isValidUtf8(result.err));
+    if (result.exitCode == 2) {
+        check(result.out.empty());
+        check(!result.err.empty() && result.err.back() == '\n');
+    } else {
+        check(result.err.empty());
+        check(result.out.empty() || result.out.front() == '{' || result.out.back() == '\n');
+    }
+    return 0;
+}
