@@ -8,7 +8,8 @@ namespace tessavir {
 namespace {
 
 constexpr Rgb kRed = 0xFF0000;
-constexpr double kPaperNoteY = 32;
+constexpr double kSecondLineY = 32;
+constexpr double kOverlapX = 390;
 constexpr double kLayoutNoteX = 545;
 constexpr double kLayoutNoteY = 15;
 
@@ -36,7 +37,11 @@ void notePaper(MainWindow& w, PaperVerdict verdict) {
             text = "卷筒宽放不下拼版";
             break;
     }
-    writeRed(w.areaCanvas, kFrameLeft, kPaperNoteY, text);
+    writeRed(w.areaCanvas, kFrameLeft, kSecondLineY, text);
+}
+
+void noteOverlappingCopies(MainWindow& w) {
+    writeRed(w.areaCanvas, kOverlapX, kSecondLineY, "注意：拼版有重叠");
 }
 
 void noteNoLayout(MainWindow& w) {

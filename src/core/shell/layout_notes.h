@@ -1,8 +1,9 @@
 #pragma once
-// The red notes on 画板1 that say why a layout shows no paper or no result. They stand in the
-// header above the frame: a missing paper at the frame's left end, on the second line of notes
-// (clear of the grain legend above it and of the notes further right); a layout that cannot be
-// made where the press suggestion would stand, since there is none.
+// The red notes on 画板1 that say what is wrong with a layout, other than the press's. They stand
+// in the header above the frame: a missing paper at the frame's left end, on the second line of
+// notes (clear of the grain legend above it and of the notes further right); overlapping copies
+// on that line too, left of the structure note and under the ruler caption and the scale bar; a
+// layout that cannot be made where the press suggestion would stand, since there is none.
 
 #include "core/shell/paper_steps.h"
 
@@ -15,5 +16,9 @@ void notePaper(MainWindow& w, PaperVerdict verdict);
 
 // The layout has a size of zero or less (of the flat, the block or the sheet).
 void noteNoLayout(MainWindow& w);
+
+// Copies of the sheet lie on one another: one die cannot cut them. In every pricing mode; the
+// layout itself stays as it is.
+void noteOverlappingCopies(MainWindow& w);
 
 }  // namespace tessavir

@@ -15,8 +15,6 @@ constexpr Rgb kRed = 0xFF0000;
 constexpr double kTextX = 545;
 constexpr double kSuggestionY = 15;
 constexpr double kNoteY = 32;
-// Left of the notes at kTextX, under the ruler caption and the scale bar: clear of all of them.
-constexpr double kOverlapX = 390;
 
 }  // namespace
 
@@ -68,14 +66,6 @@ void fitPress(MainWindow& w) {
     const std::string note = structureNote(
         {w.style, w.checked("拼法1"), w.checked("拼法3"), w.checked("两片接"), w.number("竖拼数")});
     if (!note.empty()) canvas.writeText(kTextX, kNoteY, note);
-    canvas.setTextColor(kBlack);
-}
-
-void noteOverlappingCopies(MainWindow& w) {
-    Canvas& canvas = w.areaCanvas;
-    canvas.setTextColor(kRed);
-    canvas.setFont(9, 0);
-    canvas.writeText(kOverlapX, kNoteY, "注意：拼版有重叠");
     canvas.setTextColor(kBlack);
 }
 

@@ -14,8 +14,4 @@ bool fittingMessagesAllowed(MainWindow& w);
 // the structure notes.
 void fitPress(MainWindow& w);
 
-// Says in red on 画板1, beside the structure note, that copies of the sheet lie on one another:
-// one die cannot cut them. In every pricing mode; the layout itself stays as it is.
-void noteOverlappingCopies(MainWindow& w);
-
 }  // namespace tessavir

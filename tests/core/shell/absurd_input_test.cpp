@@ -138,8 +138,9 @@ TEST_F(AbsurdInput, NoStepHangsShowsANonNumberOrDrawsWithoutBound) {
     }
 }
 
-// The spinner arrows of the flat sizes have no lower bound: far below zero, with every mode.
-TEST_F(AbsurdInput, SpinnersTakeTheFlatSizesBelowZero) {
+// The spinner arrows of the flat sizes pressed down at 0, where they stop, and at 10^9, in every
+// mode.
+TEST_F(AbsurdInput, SpinnersAtTheEndsOfTheFlatSizes) {
     window.initialise();
     for (const int style : {8, 10, 11, 12}) {
         for (const Mode& mode : kModes) {
