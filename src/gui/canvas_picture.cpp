@@ -14,9 +14,11 @@ QImage canvasPicture(const Canvas& area, QSize size, const Canvas& inner) {
     const QColor window = toQColor(kWindowBackground);
     QPainter painter(&image);
     paintCanvas(painter, area, size, window);
-    if (inner.visible && inner.width > 0 && inner.height > 0) {
+    // Only the part of the inner canvas that its window shows (the sheet is cut off at the frame).
+    const PixelArea shown = shownPartOf(inner);
+    if (inner.visible && shown.width > 0 && shown.height > 0) {
+        painter.setClipRect(shown.left, shown.top, shown.width, shown.height);
         painter.translate(inner.left, inner.top);
-        painter.setClipRect(0, 0, inner.width, inner.height);
         paintCanvas(painter, inner, QSize(inner.width, inner.height), window);
     }
     return image;

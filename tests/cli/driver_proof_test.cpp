@@ -108,6 +108,24 @@ TEST(DriverProof, ImposedSheetAsPictureIsTheDrawingAreaAsSeen) {
     EXPECT_TRUE(contains(svgText, ">建议全开机印刷</text>"));
 }
 
+TEST(DriverProof, ASheetLargerThanTheFrameIsCutOffInThePicture) {
+    CliTempDir dir;
+    const std::string png = dir.path + "/large.png";
+    const CliRun run =
+        runCli({"--program-dir", dir.path, "--click", "手工", "--style", "0", "--set", "横拼数=9",
+                "--set", "竖拼数=9", "--click", "自动拼版和手工试拼", "--export", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage image(QString::fromStdString(png));
+    ASSERT_EQ(image.size(), QSize(720, 720));
+    const QRgb sheetGrey = qRgb(0xEC, 0xEC, 0xEC);
+    EXPECT_EQ(image.pixel(100, 640), sheetGrey);  // inside the frame
+    int outside = 0;  // sheet pixels above the frame or right of it, over the header and rulers
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((y < 55 || x > 660) && image.pixel(x, y) == sheetGrey) ++outside;
+    EXPECT_EQ(outside, 0);
+}
+
 TEST(DriverProof, SingleCopyPdfAndPngAreTheDielinesPage) {
     CliTempDir dir;
     const std::string pdf = dir.path + "/box.pdf", png = dir.path + "/box.png";

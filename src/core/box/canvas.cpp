@@ -1,8 +1,26 @@
 #include "core/box/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessavir {
+
+PixelArea shownPartOf(const Canvas& canvas) {
+    // In 64 bits: a canvas may be placed far out and be very large.
+    long long left = canvas.left, top = canvas.top;
+    long long right = left + std::max(canvas.width, 0);
+    long long bottom = top + std::max(canvas.height, 0);
+    if (canvas.shownArea) {
+        const PixelArea& a = *canvas.shownArea;
+        left = std::max<long long>(left, a.left);
+        top = std::max<long long>(top, a.top);
+        right = std::min(right, a.left + static_cast<long long>(std::max(a.width, 0)));
+        bottom = std::min(bottom, a.top + static_cast<long long>(std::max(a.height, 0)));
+    }
+    if (right <= left || bottom <= top) return {canvas.left, canvas.top, 0, 0};
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
+}
 
 int toPixel(double v) {
     if (std::isnan(v)) return 0;
@@ -26,9 +44,13 @@ CanvasOp& Canvas::add(OpKind kind, double x1, double y1, double x2, double y2) {
     return op;
 }
 
-void Canvas::drawLine(double x1, double y1, double x2, double y2) { add(OpKind::Line, x1, y1, x2, y2); }
+void Canvas::drawLine(double x1, double y1, double x2, double y2) {
+    add(OpKind::Line, x1, y1, x2, y2);
+}
 
-void Canvas::drawRect(double x1, double y1, double x2, double y2) { add(OpKind::Rect, x1, y1, x2, y2); }
+void Canvas::drawRect(double x1, double y1, double x2, double y2) {
+    add(OpKind::Rect, x1, y1, x2, y2);
+}
 
 void Canvas::fillRect(double x1, double y1, double x2, double y2) {
     add(OpKind::FillRect, x1, y1, x2, y2);
@@ -38,7 +60,8 @@ void Canvas::drawEllipse(double x1, double y1, double x2, double y2) {
     add(OpKind::Ellipse, x1, y1, x2, y2);
 }
 
-void Canvas::drawRoundRect(double x1, double y1, double x2, double y2, double cornerW, double cornerH) {
+void Canvas::drawRoundRect(double x1, double y1, double x2, double y2, double cornerW,
+                           double cornerH) {
     CanvasOp& op = add(OpKind::RoundRect, x1, y1, x2, y2);
     op.cornerW = toPixel(cornerW);
     op.cornerH = toPixel(cornerH);

@@ -125,4 +125,8 @@ class Canvas {
     std::uint64_t revision_ = 0;
 };
 
+// The part of a nested canvas that its parent shows, in the parent's coordinates: the canvas's
+// own rectangle cut down to its shown area. Empty (width or height 0) when nothing shows.
+PixelArea shownPartOf(const Canvas& canvas);
+
 }  // namespace tessavir

@@ -155,13 +155,17 @@ std::string canvasSvg(const Canvas& area, int width, int height, const Canvas& i
          "\" viewBox=\"0 0 " + w + " " + h + "\" shape-rendering=\"crispEdges\" font-family=\"" +
          kFontFamilies + "\" stroke-linecap=\"square\">\n";
     s += layer(area, width, height);
-    if (inner.visible && inner.width > 0 && inner.height > 0) {
-        // A nested viewport clips what lies beyond the inner canvas, as its window does.
-        s += "<svg x=\"" + std::to_string(inner.left) + "\" y=\"" + std::to_string(inner.top) +
-             "\" width=\"" + std::to_string(inner.width) + "\" height=\"" +
-             std::to_string(inner.height) + "\" overflow=\"hidden\">\n";
+    const PixelArea shown = shownPartOf(inner);
+    if (inner.visible && shown.width > 0 && shown.height > 0) {
+        // A nested viewport clips what lies beyond the part of the inner canvas that its window
+        // shows (the sheet is cut off at the frame).
+        s += "<svg x=\"" + std::to_string(shown.left) + "\" y=\"" + std::to_string(shown.top) +
+             "\" width=\"" + std::to_string(shown.width) + "\" height=\"" +
+             std::to_string(shown.height) + "\" overflow=\"hidden\">\n";
+        s += "<g transform=\"translate(" + std::to_string(inner.left - shown.left) + " " +
+             std::to_string(inner.top - shown.top) + ")\">\n";
         s += layer(inner, inner.width, inner.height);
-        s += "</svg>\n";
+        s += "</g>\n</svg>\n";
     }
     return s + "</svg>\n";
 }

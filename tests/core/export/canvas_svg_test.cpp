@@ -85,5 +85,20 @@ TEST(CanvasSvg, InnerCanvasIsClippedAtItsPlace) {
     EXPECT_EQ(canvasSvg(area, 720, 720, inner).find("overflow"), std::string::npos);
 }
 
+TEST(CanvasSvg, InnerCanvasLargerThanTheFrameIsCutOffWhereItsWindowIs) {
+    Canvas area, inner;
+    inner.setGeometry(30, 20, 700, 700);
+    inner.setShownArea({60, 55, 600, 600});
+    inner.drawLine(0, 0, 700, 700);
+    const std::string svg = canvasSvg(area, 720, 720, inner);
+    const size_t nested =
+        svg.find("<svg x=\"60\" y=\"55\" width=\"600\" height=\"600\" overflow=\"hidden\">");
+    ASSERT_NE(nested, std::string::npos) << svg;
+    // The inner canvas keeps its own place; only the viewport is cut.
+    EXPECT_LT(nested, svg.find("<g transform=\"translate(-30 -35)\">"));
+    inner.setShownArea({800, 800, 10, 10});  // nothing of it in view
+    EXPECT_EQ(canvasSvg(area, 720, 720, inner).find("overflow"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tessavir::testing
