@@ -119,11 +119,16 @@ TEST(DriverProof, ASheetLargerThanTheFrameIsCutOffInThePicture) {
     ASSERT_EQ(image.size(), QSize(720, 720));
     const QRgb sheetGrey = qRgb(0xEC, 0xEC, 0xEC);
     EXPECT_EQ(image.pixel(100, 640), sheetGrey);  // inside the frame
-    int outside = 0;  // sheet pixels above the frame or right of it, over the header and rulers
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((y < 55 || x > 660) && image.pixel(x, y) == sheetGrey) ++outside;
-    EXPECT_EQ(outside, 0);
+    // Right of the frame, and between the header's texts and the frame's top: the sheet ran
+    // over both before it was cut off. (Anywhere in the header a text's smoothed edge may
+    // happen to take the sheet's grey.)
+    const QRect besideTheFrame[] = {QRect(665, 60, 55, 590), QRect(250, 42, 270, 11)};
+    for (const QRect& r : besideTheFrame) {
+        int grey = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) grey += image.pixel(x, y) == sheetGrey;
+        EXPECT_EQ(grey, 0) << r.x() << ", " << r.y();
+    }
 }
 
 TEST(DriverProof, SingleCopyPdfAndPngAreTheDielinesPage) {
