@@ -14,6 +14,7 @@ using Rgb = std::uint32_t;  // 0xRRGGBB
 inline constexpr Rgb kBlack = 0x000000;
 inline constexpr Rgb kWhite = 0xFFFFFF;
 inline constexpr Rgb kOrange = 0xFF8000;
+inline constexpr Rgb kRed = 0xFF0000;
 inline constexpr Rgb kGrey = 0x808080;
 inline constexpr Rgb kSheetGrey = 0xECECEC;
 // The platform's default window background; the desktop program paints it as its own.

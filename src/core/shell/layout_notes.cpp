@@ -7,20 +7,16 @@
 namespace tessavir {
 namespace {
 
-constexpr Rgb kRed = 0xFF0000;
-constexpr double kSecondLineY = 32;
 constexpr double kOverlapX = 390;
-constexpr double kLayoutNoteX = 545;
-constexpr double kLayoutNoteY = 15;
 
-void writeRed(Canvas& canvas, double x, double y, const char* text) {
+}  // namespace
+
+void writeRedNote(Canvas& canvas, double x, double y, const std::string& text) {
     canvas.setTextColor(kRed);
     canvas.setFont(9, 0);
     canvas.writeText(x, y, text);
     canvas.setTextColor(kBlack);
 }
-
-}  // namespace
 
 void notePaper(MainWindow& w, PaperVerdict verdict) {
     const char* text = nullptr;
@@ -37,15 +33,15 @@ void notePaper(MainWindow& w, PaperVerdict verdict) {
             text = "卷筒宽放不下拼版";
             break;
     }
-    writeRed(w.areaCanvas, kFrameLeft, kSecondLineY, text);
+    writeRedNote(w.areaCanvas, kFrameLeft, kSecondNoteLineY, text);
 }
 
 void noteOverlappingCopies(MainWindow& w) {
-    writeRed(w.areaCanvas, kOverlapX, kSecondLineY, "注意：拼版有重叠");
+    writeRedNote(w.areaCanvas, kOverlapX, kSecondNoteLineY, "注意：拼版有重叠");
 }
 
 void noteNoLayout(MainWindow& w) {
-    writeRed(w.areaCanvas, kLayoutNoteX, kLayoutNoteY, "尺寸为0或负数，不能拼版");
+    writeRedNote(w.areaCanvas, kRightNotesX, kFirstNoteLineY, "尺寸为0或负数，不能拼版");
 }
 
 }  // namespace tessavir

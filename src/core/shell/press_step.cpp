@@ -6,17 +6,10 @@
 
 #include "core/common/numbers.h"
 #include "core/fitting/press_fit.h"
+#include "core/shell/layout_notes.h"
 #include "core/shell/main_window.h"
 
 namespace tessavir {
-namespace {
-
-constexpr Rgb kRed = 0xFF0000;
-constexpr double kTextX = 545;
-constexpr double kSuggestionY = 15;
-constexpr double kNoteY = 32;
-
-}  // namespace
 
 bool fittingMessagesAllowed(MainWindow& w) {
     return !w.searchRunning && !w.rollWidthBeingTyped &&
@@ -42,10 +35,7 @@ void fitPress(MainWindow& w) {
         if (fittingMessagesAllowed(w))
             w.platform().showMessage("错误", "拼版尺寸超过最大印刷范围，请重新选择合适的拼版方式！",
                                      MessageIcon::Error);
-        canvas.setTextColor(kRed);
-        canvas.setFont(9, 0);
-        canvas.writeText(kTextX, kSuggestionY, "没有合适的印刷机");
-        canvas.setTextColor(kBlack);
+        writeRedNote(canvas, kRightNotesX, kFirstNoteLineY, "没有合适的印刷机");
     }
 
     if (fit.smallestArea) {
@@ -55,18 +45,15 @@ void fitPress(MainWindow& w) {
         for (PressClass c : fit.suggested) {
             canvas.setTextColor(kBlack);
             canvas.setFont(9, 0);
-            canvas.writeText(kTextX, kSuggestionY,
+            canvas.writeText(kRightNotesX, kFirstNoteLineY,
                              pressSuggestionText(c, data.presses[static_cast<size_t>(c)]));
             w.setText("建议机器印刷编辑框", std::to_string(pressNumber(c)));
         }
     }
 
-    canvas.setTextColor(kRed);
-    canvas.setFont(9, 0);
     const std::string note = structureNote(
         {w.style, w.checked("拼法1"), w.checked("拼法3"), w.checked("两片接"), w.number("竖拼数")});
-    if (!note.empty()) canvas.writeText(kTextX, kNoteY, note);
-    canvas.setTextColor(kBlack);
+    if (!note.empty()) writeRedNote(canvas, kRightNotesX, kSecondNoteLineY, note);
 }
 
 }  // namespace tessavir

@@ -12,7 +12,6 @@
 namespace tessavir {
 namespace {
 
-constexpr Rgb kRed = 0xFF0000;
 constexpr const char* kVerdict = "注意：拼版有重叠";
 
 struct OverlapVerdict : testing::ImpositionWindow {

@@ -11,8 +11,6 @@
 namespace tessavir {
 namespace {
 
-constexpr Rgb kRed = 0xFF0000;
-
 struct PressFit : testing::FittingWindow {
     std::string flags() {
         std::string out;

@@ -13,8 +13,6 @@
 namespace tessavir {
 namespace {
 
-constexpr Rgb kRed = 0xFF0000;
-
 struct LayoutVerdicts : testing::ImpositionWindow {
     std::vector<std::string> redNotes() const {
         std::vector<std::string> out;
