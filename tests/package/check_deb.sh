@@ -16,6 +16,14 @@ deb=$(ls "$work"/out/tessavir_*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no tessavir_*.deb"
 
 dpkg-deb -f "$deb" Package | grep -qx tessavir || fail "package name"
+# Debian's own checker finds no error and no warning (the install script installs it; a machine
+# without it skips this check).
+if command -v lintian >/dev/null 2>&1; then
+    lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
+        cat "$work/lintian.log" >&2
+        fail "lintian reports errors or warnings"
+    }
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libzip4 qt6-qpa-plugins fonts-wqy-microhei fonts-wqy-zenhei \
            qt6-translations-l10n; do
@@ -36,6 +44,12 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/tessavir.svg" ] || fail "no icon"
 grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/tessavir.svg" || fail "icon is no SVG"
 grep -qi '<html' "$root/usr/share/doc/tessavir/help.html" || fail "no help document"
+grep -q '^License: Expat' "$root/usr/share/doc/tessavir/copyright" || fail "no copyright file"
+zcat "$root/usr/share/doc/tessavir/changelog.gz" | head -n 1 | grep -q '^tessavir (' ||
+    fail "no changelog"
+for page in tessavir tessavir-cli; do
+    zcat "$root/usr/share/man/man1/$page.1.gz" | grep -q '^\.TH' || fail "no manual page for $page"
+done
 
 # The driver from the unpacked root, in a fresh program directory.
 out=$("$root/usr/bin/tessavir-cli" --program-dir "$work/pd" --style 0) || fail "tessavir-cli"
