@@ -137,8 +137,6 @@ bool inputsUsable(const QuoteInputs& in) {
     for (double v :
          {in.order.paperCost, in.spoilagePercent, in.frontColours, in.backColours, in.otherCosts})
         if (!usable(v)) return false;
-    for (const QuoteQuantity& q : in.breaks)
-        if (!usable(q.boxes) || !usable(q.paperCost)) return false;
     return std::isfinite(in.order.boxes);
 }
 
@@ -164,8 +162,9 @@ Quotation quotationOf(const QuoteInputs& in, const PriceTable& prices) {
     out.order = costing.of(in.order);
     if (!finite(out.order)) return out;
     for (const QuoteQuantity& q : in.breaks) {
+        // A break of its own that cannot be priced leaves the others and the order as they are.
         std::optional<QuoteCosts> costs;
-        if (q.boxes > 0) costs = costing.of(q);
+        if (q.boxes > 0 && std::isfinite(q.boxes) && usable(q.paperCost)) costs = costing.of(q);
         if (costs && !finite(*costs)) costs.reset();
         out.breaks.push_back(std::move(costs));
     }

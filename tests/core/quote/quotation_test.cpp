@@ -324,8 +324,9 @@ TEST(Quotation, QuantityBreaksArePricedAsOrdersOfTheirOwn) {
     //   印刷费 4 × (120 + 35) = 620, 模切费 100 + 30 = 130, 糊盒费 250;
     //   1500 + 620 + 280 + 280 + 130 + 250 = 3060; × 1.15 = 3519; 单价 0.7038.
     QuoteInputs in = baseJob();
-    in.breaks = {{0, 0}, {3000, 900}, {5000, 1500}, {0, 0}};
+    in.breaks = {{0, 0}, {3000, 900}, {5000, 1500}, {1e308, 1e300}};
     const Quotation q = quote(in);
+    ASSERT_EQ(q.verdict, QuoteVerdict::Priced);
     ASSERT_EQ(q.breaks.size(), 4u);
     EXPECT_FALSE(q.breaks[0]);
     ASSERT_TRUE(q.breaks[1]);
@@ -333,7 +334,7 @@ TEST(Quotation, QuantityBreaksArePricedAsOrdersOfTheirOwn) {
     EXPECT_EQ(q.breaks[1]->total, 2190);
     ASSERT_TRUE(q.breaks[2]);
     EXPECT_EQ(q.breaks[2]->total, 3060);
-    EXPECT_FALSE(q.breaks[3]);
+    EXPECT_FALSE(q.breaks[3]);        // a break past any count has no figures of its own
     EXPECT_EQ(q.order.amount, 1771);  // the order itself unchanged
 
     const QuotationTexts t = quotationTextsOf(q);
