@@ -1,5 +1,6 @@
 #include "core/common/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -162,6 +163,15 @@ double wholeNumber(std::string_view text) {
 double truncDiv(double a, double b) {
     if (b == 0.0 || !std::isfinite(a) || !std::isfinite(b)) return 0.0;
     return std::trunc(a / b);
+}
+
+double ceilingOfQuotient(double numerator, double denominator) {
+    const double quotient = numerator / denominator;
+    const double whole = std::round(quotient);
+    // A quotient within a few units of the last place of a whole number is that number: the
+    // division of two exact operands may land a hair above it.
+    if (std::fabs(quotient - whole) <= 1e-9 * std::max(1.0, std::fabs(whole))) return whole;
+    return std::ceil(quotient);
 }
 
 bool isOddCount(double n) {

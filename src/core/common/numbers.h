@@ -48,6 +48,9 @@ inline bool nearlyEqual(double a, double b) {
 
 // Quotient truncated toward zero; a zero divisor gives 0 rather than a fault.
 double truncDiv(double a, double b);
+// ⌈numerator / denominator⌉ for positive operands, where a quotient that is whole in exact
+// arithmetic is not pushed up by the rounding of the division.
+double ceilingOfQuotient(double numerator, double denominator);
 // Remainder of a real by 2 tested with the tolerance: true when it is odd (or fractional).
 bool isOddCount(double n);
 // Half away from zero at n decimals, with the 1e-12 bias that absorbs binary representation.

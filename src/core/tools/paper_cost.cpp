@@ -38,15 +38,6 @@ bool usable(double value) {
 
 }  // namespace
 
-double ceilingOfQuotient(double numerator, double denominator) {
-    const double quotient = numerator / denominator;
-    const double whole = std::round(quotient);
-    // A quotient within a few units of the last place of a whole number is that number: the
-    // division of two exact operands may land a hair above it.
-    if (std::fabs(quotient - whole) <= 1e-9 * std::max(1.0, std::fabs(whole))) return whole;
-    return std::ceil(quotient);
-}
-
 PaperCostInputs paperCostInputsOf(const PaperCostInputTexts& t) {
     return {toNumber(t.copies), toNumber(t.spoilagePercent), toNumber(t.grammage),
             toNumber(t.tonPrice)};

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/common/numbers.h"
+
 namespace tessavir {
 
 // The paper the main window's imposition is cut from, as the paper-cost page needs it.
@@ -50,9 +52,5 @@ struct PaperCostInputTexts {
 PaperCostInputs paperCostInputsOf(const PaperCostInputTexts& texts);
 
 PaperCostTexts paperCostOf(const JobPaper& paper, const PaperCostInputs& inputs);
-
-// ⌈numerator / denominator⌉ for positive operands, where a quotient that is whole in exact
-// arithmetic is not pushed up by the rounding of the division.
-double ceilingOfQuotient(double numerator, double denominator);
 
 }  // namespace tessavir

@@ -1,0 +1,179 @@
+#include "core/quote/quotation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/common/numbers.h"
+#include "core/quote/quote_rounding.h"
+
+namespace tessavir {
+namespace {
+
+bool usable(double value) {
+    return std::isfinite(value) && value >= 0;
+}
+
+double money(double yuan) {
+    return roundQuoteFigure(yuan, 2);
+}
+
+// ⌈amount / 1000⌉ of what lies beyond `included`, 0 when nothing does.
+double startedThousandsBeyond(double amount, double included) {
+    const double beyond = amount - included;
+    return beyond > 0 ? ceilingOfQuotient(beyond, 1000) : 0;
+}
+
+// A box needs one of each part: a sheet yields as many boxes as it carries of the scarcest.
+double boxesPerSheet(const QuotePlate& plate) {
+    double boxes = plate.parts.front().copies;
+    for (const QuotePart& p : plate.parts) boxes = std::min(boxes, p.copies);
+    return boxes;
+}
+
+bool layoutUsable(const std::vector<QuotePlate>& plates) {
+    if (plates.empty() || plates.size() > 2) return false;
+    for (const QuotePlate& plate : plates) {
+        if (plate.parts.empty() || !(plate.imposedLength > 0) || !(plate.imposedWidth > 0) ||
+            !std::isfinite(plate.imposedLength * plate.imposedWidth))
+            return false;
+        for (const QuotePart& p : plate.parts)
+            if (!(p.copies > 0) || !std::isfinite(p.copies) || !usable(p.knifeMetres)) return false;
+    }
+    return true;
+}
+
+TwoPieceRule ruleOf(const QuoteInputs& in) {
+    if (in.plates.size() == 2)
+        return in.sameArtwork ? TwoPieceRule::TwoPlatesSameArtwork : TwoPieceRule::TwoPlates;
+    return in.plates.front().parts.size() > 1 ? TwoPieceRule::OneSheet : TwoPieceRule::None;
+}
+
+class Costing {
+  public:
+    Costing(const QuoteInputs& in, const PriceTable& prices, PressClass press)
+        : in_(in), prices_(prices), press_(prices.presses[static_cast<size_t>(press)]) {
+        front_ = std::max(0.0, in.frontColours);
+        back_ = std::max(0.0, in.backColours);
+        // Work-and-turn prints the back with the front's plates on a second pass; a job printed
+        // on one side only has no second pass to make.
+        workAndTurn_ = in.workAndTurn && front_ > 0 && back_ > 0;
+    }
+
+    QuoteCosts of(const QuoteQuantity& q) const {
+        QuoteCosts c;
+        c.boxes = q.boxes;
+        double laminatedArea = 0, printing = 0, dieCutting = 0;
+        // Each plate is printed, laminated and die-cut for every box: its sheets, its press
+        // run and its die-cutting run come on top of the other plate's.
+        for (const QuotePlate& plate : in_.plates) {
+            const double sheets = ceilingOfQuotient(q.boxes * (100 + in_.spoilagePercent),
+                                                    100 * boxesPerSheet(plate));
+            c.plateSheets.push_back(sheets);
+            c.sheets += sheets;
+            printing += printingOf(sheets);
+            laminatedArea += plate.imposedLength * plate.imposedWidth / 1e6 * sheets;
+            dieCutting += prices_.dieCutMakeReady +
+                          prices_.dieCutPerThousand * startedThousandsBeyond(sheets, 1000);
+            for (const QuotePart& p : plate.parts) c.knifeMetres += p.copies * p.knifeMetres;
+        }
+        c.paper = money(q.paperCost);
+        c.printing = money(printing);
+        c.plates = money(printingPlates() * press_.plate);
+        const double sides = static_cast<double>(in_.lamination);
+        if (sides > 0)
+            c.lamination =
+                money(std::max(prices_.laminationMinimum,
+                               laminatedArea * sides * prices_.laminationPerSquareMetre));
+        c.die = money(c.knifeMetres * prices_.rulePerMetre + prices_.dieBase);
+        c.dieCutting = money(dieCutting);
+        if (in_.glued)
+            c.gluing = money(std::max(prices_.gluingMinimum, prices_.gluingPerThousand *
+                                                                 ceilingOfQuotient(q.boxes, 1000)));
+        c.other = money(in_.otherCosts);
+        // The total is that of the lines as shown, so that a reader's sum agrees with it.
+        c.total = money(c.paper + c.printing + c.plates + c.lamination + c.die + c.dieCutting +
+                        c.gluing + c.other);
+        c.amount =
+            money(c.total * (1 + prices_.profitPercent / 100) * (1 + prices_.taxPercent / 100));
+        c.unitPrice = roundQuoteFigure(c.amount / q.boxes, 4);
+        return c;
+    }
+
+  private:
+    // One press run of `sheets` printed sheets.
+    double printingOf(double sheets) const {
+        auto side = [&](double colours, double impressions) {
+            if (!(colours > 0)) return 0.0;
+            return colours * (press_.makeReady +
+                              press_.perThousand *
+                                  startedThousandsBeyond(impressions, press_.includedImpressions));
+        };
+        if (workAndTurn_) return side(std::max(front_, back_), 2 * sheets);
+        return side(front_, sheets) + side(back_, sheets);
+    }
+
+    // Printing plates: one per colour and side (work-and-turn: one set for both sides), for each
+    // plate of the layout unless both pieces carry the same artwork.
+    double printingPlates() const {
+        const double perSet = workAndTurn_ ? std::max(front_, back_) : front_ + back_;
+        const double sets = in_.sameArtwork ? 1 : static_cast<double>(in_.plates.size());
+        return perSet * sets;
+    }
+
+    const QuoteInputs& in_;
+    const PriceTable& prices_;
+    const PressPrices& press_;
+    double front_ = 0, back_ = 0;
+    bool workAndTurn_ = false;
+};
+
+bool finite(const QuoteCosts& c) {
+    for (double v : {c.sheets, c.knifeMetres, c.total, c.amount, c.unitPrice})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool inputsUsable(const QuoteInputs& in) {
+    for (double v :
+         {in.order.paperCost, in.spoilagePercent, in.frontColours, in.backColours, in.otherCosts})
+        if (!usable(v)) return false;
+    return std::isfinite(in.order.boxes);
+}
+
+}  // namespace
+
+Quotation quotationOf(const QuoteInputs& in, const PriceTable& prices) {
+    Quotation out;
+    if (!layoutUsable(in.plates)) return out;
+    out.rule = ruleOf(in);
+    if (!in.press) {
+        out.verdict = QuoteVerdict::NoPress;
+        return out;
+    }
+    out.press = *in.press;
+    out.pressName = in.pressName;
+    if (!(in.order.boxes > 0) && std::isfinite(in.order.boxes)) {
+        out.verdict = QuoteVerdict::NoQuantity;
+        return out;
+    }
+    out.verdict = QuoteVerdict::OutOfRange;
+    if (!inputsUsable(in)) return out;
+    const Costing costing(in, prices, *in.press);
+    out.order = costing.of(in.order);
+    if (!finite(out.order)) return out;
+    for (const QuoteQuantity& q : in.breaks) {
+        // A break of its own that cannot be priced leaves the others and the order as they are.
+        std::optional<QuoteCosts> costs;
+        if (q.boxes > 0 && std::isfinite(q.boxes) && usable(q.paperCost)) costs = costing.of(q);
+        if (costs && !finite(*costs)) costs.reset();
+        out.breaks.push_back(std::move(costs));
+    }
+    out.verdict = QuoteVerdict::Priced;
+    return out;
+}
+
+bool gluedByDefault(BoxStyle style) {
+    return styleIndex(style) < styleIndex(BoxStyle::CardSingle);
+}
+
+}  // namespace tessavir

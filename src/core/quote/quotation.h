@@ -1,0 +1,114 @@
+#pragma once
+// The quotation of a job: from the imposed layout, the clerk's inputs and the shop's price
+// table to each cost line, the total, the price and the price per box, for the quantity ordered
+// and for each quantity break. Records in, records out: the caller reads the layout's figures
+// (copies, imposed sizes, knife length, paper cost) once and passes them here.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/box/box_style.h"
+#include "core/quote/price_table.h"
+#include "core/store/press_ranges.h"
+
+namespace tessavir {
+
+enum class Lamination { None = 0, OneSide = 1, BothSides = 2 };  // 覆膜: 不覆膜, 单面, 双面
+
+// One part of a box as one printed sheet carries it: a whole copy, or one of the two pieces of
+// the two-piece joint.
+struct QuotePart {
+    double copies = 0;       // on one printed sheet
+    double knifeMetres = 0;  // rule of one copy (knifeMetresOfCopy)
+};
+
+// One printed sheet of the layout (拼后长 × 拼后宽, 拼后总拼数 copies).
+struct QuotePlate {
+    double imposedLength = 0;  // 拼后长, mm
+    double imposedWidth = 0;   // 拼后宽, mm
+    // One part normally: the whole copy, 拼后总拼数 copies. Methods 2 and 3 of the two-piece
+    // joint put both pieces on the sheet: two parts, one per piece, and a box needs one of each.
+    std::vector<QuotePart> parts;
+};
+
+// The order quantity with the paper it takes.
+struct QuoteQuantity {
+    double boxes = 0;      // 印数 Q, or a quantity break
+    double paperCost = 0;  // 纸张成本 of this quantity in 元, as the paper-cost page gives it
+};
+
+struct QuoteInputs {
+    QuoteQuantity order;
+    double spoilagePercent = 0;  // 损耗率 s
+    double frontColours = 4;     // 正面色数
+    double backColours = 0;      // 反面色数
+    Lamination lamination = Lamination::None;
+    bool glued = true;      // 糊盒
+    double otherCosts = 0;  // 其它费用
+    // 阶梯数量1 to 阶梯数量4; a break of 0 boxes is an empty field and gives no figures.
+    std::vector<QuoteQuantity> breaks;
+    bool workAndTurn = false;  // 自翻版选择框
+    // The suggested press class of the layout, and its name as the main window writes it
+    // (pressName); none when no press prints the sheet. For two plates, the class that prints
+    // both (the larger plate's).
+    std::optional<PressClass> press;
+    std::string pressName;
+    // No plate: no layout. Two plates: method 1 of the two-piece joint, 版1 and 版2, each with
+    // the one piece it prints.
+    std::vector<QuotePlate> plates;
+    bool sameArtwork = false;  // 两片内容一样: one set of printing plates serves both plates
+};
+
+// Why a quotation shows no figures.
+enum class QuoteVerdict { Priced, NoLayout, NoPress, NoQuantity, OutOfRange };
+
+// How the two pieces of a two-piece joint were counted.
+enum class TwoPieceRule {
+    None,                  // one piece per box
+    TwoPlates,             // each plate printed for every box; paper, printing and plates added
+    TwoPlatesSameArtwork,  // as TwoPlates, with one set of printing plates
+    // Both pieces on one sheet: boxes per sheet are the scarcer piece's copies.
+    OneSheet,
+};
+
+// The cost lines of one quantity in 元, each rounded to 0.01 once.
+struct QuoteCosts {
+    double boxes = 0;
+    std::vector<double> plateSheets;  // printed sheets of each plate
+    double sheets = 0;                // 印张数 P, both plates together
+    double knifeMetres = 0;           // 刀线长度, unrounded
+    double paper = 0;                 // 纸张成本
+    double printing = 0;              // 印刷费
+    double plates = 0;                // 版费
+    double lamination = 0;            // 覆膜费
+    double die = 0;                   // 刀模费
+    double dieCutting = 0;            // 模切费
+    double gluing = 0;                // 糊盒费
+    double other = 0;                 // 其它费用
+    double total = 0;                 // 成本合计: the sum of the rounded lines
+    double amount = 0;                // 报价金额, 0.01
+    double unitPrice = 0;             // 单价, 0.0001
+};
+
+struct Quotation {
+    QuoteVerdict verdict = QuoteVerdict::NoLayout;
+    TwoPieceRule rule = TwoPieceRule::None;
+    PressClass press = PressClass::Quarter;
+    std::string pressName;
+    QuoteCosts order;
+    std::vector<std::optional<QuoteCosts>> breaks;  // none for an empty break
+};
+
+// Each plate needs P = ⌈Q × (1 + s/100) / boxes per sheet⌉ printed sheets. With two plates,
+// each is a press run and a die-cutting run of its own (make-ready and started thousands per
+// plate), the laminated area and the rule of both dies are added and priced once (one
+// minimum, one 刀模底价), and the printing plates are two sets unless the artwork is the same.
+// Every money line is rounded to 0.01 元; 成本合计 adds the rounded lines, 报价金额 is rounded
+// from it, and 单价 is 报价金额 / Q to 0.0001.
+Quotation quotationOf(const QuoteInputs& inputs, const PriceTable& prices);
+
+// 糊盒 as the page first shows it: ticked for the styles with a glue flap, not for the cards.
+bool gluedByDefault(BoxStyle style);
+
+}  // namespace tessavir
