@@ -1,6 +1,8 @@
 #include "cli/driver.h"
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 #include "cli/actions.h"
 #include "cli/driver_platform.h"
@@ -39,10 +41,22 @@ DriverResult runSettings(const ProgramFiles& files, const std::vector<std::strin
     if (rest.size() == 3 && rest[0] == "get")
         return {0, readSetting(files.settingsPath(), rest[1], rest[2], "") + "\n", ""};
     if ((rest.size() == 3 || rest.size() == 4) && rest[0] == "set") {
-        writeSetting(files.settingsPath(), rest[1], rest[2], rest.size() == 4 ? rest[3] : "");
+        const WriteResult written =
+            writeSetting(files.settingsPath(), rest[1], rest[2], rest.size() == 4 ? rest[3] : "");
+        if (!written)
+            return refusal("cannot store " + rest[1] + "/" + rest[2] + " in " +
+                           files.settingsPath() + ": " + writeFailureReason(written));
         return {0, "", ""};
     }
     return usageError("settings takes get SECTION KEY or set SECTION KEY [VALUE]");
+}
+
+// Nothing can be computed without the shipped settings: the run stops before it starts.
+std::optional<DriverResult> refuseUnusable(const ProgramFiles& files,
+                                           const ProgramDirStatus& status) {
+    if (status.usable) return std::nullopt;
+    return refusal("cannot keep the program's files in " + files.dir + ": " +
+                   systemErrorText(status.error));
 }
 
 // Applies the actions to the active window; a modal window opened by one of them takes the
@@ -53,7 +67,10 @@ class ActionRunner {
         : platform_(platform), actions_(std::move(actions)), withCanvas_(withCanvas) {
         platform_.modalLoop = [this](WindowModel& w) { run(w); };
         platform_.windowClosed = [this](WindowModel& w) {
+            // What the window reported is kept at its own size, and the window itself goes
+            // when its action returns: a run that opens many windows grows by their reports.
             closed_.push_back(windowJson(w, withCanvas_));
+            closed_.back().shrink_to_fit();
         };
     }
 
@@ -75,7 +92,7 @@ class ActionRunner {
     }
 
     const std::string& error() const { return error_; }
-    const std::vector<std::string>& closedWindows() const { return closed_; }
+    std::deque<std::string>& closedWindows() { return closed_; }
 
   private:
     DriverPlatform& platform_;
@@ -83,7 +100,7 @@ class ActionRunner {
     bool withCanvas_;
     size_t next_ = 0;
     std::string error_;
-    std::vector<std::string> closed_;
+    std::deque<std::string> closed_;
 };
 
 std::string messagesJson(const std::vector<RecordedMessage>& messages) {
@@ -99,10 +116,11 @@ std::string messagesJson(const std::vector<RecordedMessage>& messages) {
 }
 
 // Takes --canvas or --export FILE at args[i], wherever they stand, and says whether it did;
-// `error` holds the refusal of a name that cannot be exported to.
+// `error` holds the refusal of a name that cannot be exported to. Each --export adds a file,
+// written in the order given.
 struct Options {
     bool withCanvas = false;
-    std::string exportPath;
+    std::vector<std::string> exportPaths;
 };
 bool takeOption(const std::vector<std::string>& args, size_t& i, Options& o, DriverResult& error) {
     if (args[i] == "--canvas") {
@@ -115,10 +133,10 @@ bool takeOption(const std::vector<std::string>& args, size_t& i, Options& o, Dri
         error = usageError("--export needs a file name");
         return true;
     }
-    o.exportPath = args[i + 1];
+    o.exportPaths.push_back(args[i + 1]);
     i += 2;
     bool usage = false;
-    const std::string problem = checkExportName(o.exportPath, usage);
+    const std::string problem = checkExportName(o.exportPaths.back(), usage);
     if (!problem.empty()) error = usage ? usageError(problem) : refusal(problem);
     return true;
 }
@@ -146,7 +164,7 @@ DriverResult runDriver(const std::vector<std::string>& args) {
         }
     }
     if (i < args.size() && args[i] == "settings") {
-        prepareProgramFiles(files);
+        if (auto refused = refuseUnusable(files, prepareProgramFiles(files))) return *refused;
         return runSettings(
             files, std::vector<std::string>(args.begin() + static_cast<long>(i) + 1, args.end()));
     }
@@ -165,25 +183,33 @@ DriverResult runDriver(const std::vector<std::string>& args) {
     DriverPlatform platform;
     ActionRunner runner(platform, std::move(actions), options.withCanvas);
     auto main = std::make_unique<MainWindow>(platform, files);
-    prepareProgramFiles(files, main->settings);
+    if (auto refused = refuseUnusable(files, prepareProgramFiles(files, main->settings)))
+        return *refused;
     main->initialise();
     runner.run(*main);
     runner.finishMain();
     if (!runner.error().empty()) return refusal(runner.error());
-    if (!options.exportPath.empty()) {
-        const std::string error = exportView(*main, options.exportPath);
-        if (!error.empty()) return refusal(error);
-    }
+    if (const std::string error = exportViews(*main, options.exportPaths); !error.empty())
+        return refusal(error);
 
-    std::string out =
+    const std::string head =
         "{\n  \"main\": " + windowJson(*main, options.withCanvas) + ",\n  \"closed\": [";
-    const auto& closed = runner.closedWindows();
-    for (size_t k = 0; k < closed.size(); ++k) {
-        out += k ? ",\n    " : "\n    ";
-        out += closed[k];
+    const std::string tail = "],\n  \"messages\": " + messagesJson(platform.messages) + "\n}\n";
+    std::deque<std::string>& closed = runner.closedWindows();
+    size_t size = head.size() + tail.size();
+    for (const std::string& window : closed) size += window.size() + 6;
+    std::string out;
+    out.reserve(size);
+    out += head;
+    // Each report is let go as soon as it is in the output, so that the two never both hold
+    // every window.
+    for (bool first = true; !closed.empty(); first = false) {
+        out += first ? "\n    " : ",\n    ";
+        out += closed.front();
+        closed.pop_front();
     }
-    out += "],\n  \"messages\": " + messagesJson(platform.messages) + "\n}\n";
-    return {0, out, ""};
+    out += tail;
+    return {0, std::move(out), ""};
 }
 
 }  // namespace tessavir
