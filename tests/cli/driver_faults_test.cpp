@@ -196,7 +196,7 @@ TEST(DriverFaults, NoUsableProgramDirectoryStopsEveryRun) {
 // Drivers started at the same moment on a missing program directory: every one finds the
 // shipped settings, and every key that one of them stores is kept.
 TEST(DriverFaults, DriversStartedTogetherOnAFreshDirectoryKeepTheShippedSettings) {
-    constexpr int kRounds = 4;
+    constexpr int kRounds = 8;
     constexpr int kDrivers = 6;
     for (int round = 0; round < kRounds; ++round) {
         CliTempDir scratch;
