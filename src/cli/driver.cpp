@@ -28,7 +28,7 @@ DriverResult refusal(const std::string& message) {
     std::string line = toValidUtf8(message);
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    return {2, "", "tessavir-cli: " + line + "\n"};
+    return {2, "", "tessavir-cli: " + line + "\n", {}};
 }
 
 DriverResult usageError(const std::string& message) {
@@ -39,14 +39,14 @@ DriverResult usageError(const std::string& message) {
 
 DriverResult runSettings(const ProgramFiles& files, const std::vector<std::string>& rest) {
     if (rest.size() == 3 && rest[0] == "get")
-        return {0, readSetting(files.settingsPath(), rest[1], rest[2], "") + "\n", ""};
+        return {0, readSetting(files.settingsPath(), rest[1], rest[2], "") + "\n", "", {}};
     if ((rest.size() == 3 || rest.size() == 4) && rest[0] == "set") {
         const WriteResult written =
             writeSetting(files.settingsPath(), rest[1], rest[2], rest.size() == 4 ? rest[3] : "");
         if (!written)
             return refusal("cannot store " + rest[1] + "/" + rest[2] + " in " +
                            files.settingsPath() + ": " + writeFailureReason(written));
-        return {0, "", ""};
+        return {};
     }
     return usageError("settings takes get SECTION KEY or set SECTION KEY [VALUE]");
 }
@@ -67,9 +67,11 @@ class ActionRunner {
         : platform_(platform), actions_(std::move(actions)), withCanvas_(withCanvas) {
         platform_.modalLoop = [this](WindowModel& w) { run(w); };
         platform_.windowClosed = [this](WindowModel& w) {
-            // What the window reported is kept at its own size, and the window itself goes
-            // when its action returns: a run that opens many windows grows by their reports.
-            closed_.push_back(windowJson(w, withCanvas_));
+            // What the window reported is kept at its own size, as it goes into the output,
+            // and the window itself goes when its action returns: a run that opens many
+            // windows grows by their reports alone.
+            closed_.push_back((closed_.empty() ? "\n    " : ",\n    ") +
+                              windowJson(w, withCanvas_));
             closed_.back().shrink_to_fit();
         };
     }
@@ -92,6 +94,7 @@ class ActionRunner {
     }
 
     const std::string& error() const { return error_; }
+    // Each as it follows the opening bracket of the list: with its separator.
     std::deque<std::string>& closedWindows() { return closed_; }
 
   private:
@@ -143,10 +146,16 @@ bool takeOption(const std::vector<std::string>& args, size_t& i, Options& o, Dri
 
 }  // namespace
 
+std::string DriverResult::wholeOut() const {
+    std::string whole = out;
+    for (const std::string& part : moreOut) whole += part;
+    return whole;
+}
+
 DriverResult runDriver(const std::vector<std::string>& args) {
     ProgramFiles files{defaultProgramDir()};
     Options options;
-    DriverResult refused{0, "", ""};
+    DriverResult refused;
     size_t i = 0;
     while (i < args.size()) {
         if (takeOption(args, i, options, refused)) {
@@ -192,24 +201,11 @@ DriverResult runDriver(const std::vector<std::string>& args) {
     if (const std::string error = exportViews(*main, options.exportPaths); !error.empty())
         return refusal(error);
 
-    const std::string head =
-        "{\n  \"main\": " + windowJson(*main, options.withCanvas) + ",\n  \"closed\": [";
-    const std::string tail = "],\n  \"messages\": " + messagesJson(platform.messages) + "\n}\n";
-    std::deque<std::string>& closed = runner.closedWindows();
-    size_t size = head.size() + tail.size();
-    for (const std::string& window : closed) size += window.size() + 6;
-    std::string out;
-    out.reserve(size);
-    out += head;
-    // Each report is let go as soon as it is in the output, so that the two never both hold
-    // every window.
-    for (bool first = true; !closed.empty(); first = false) {
-        out += first ? "\n    " : ",\n    ";
-        out += closed.front();
-        closed.pop_front();
-    }
-    out += tail;
-    return {0, std::move(out), ""};
+    DriverResult result;
+    result.out = "{\n  \"main\": " + windowJson(*main, options.withCanvas) + ",\n  \"closed\": [";
+    result.moreOut = std::move(runner.closedWindows());
+    result.moreOut.push_back("],\n  \"messages\": " + messagesJson(platform.messages) + "\n}\n");
+    return result;
 }
 
 }  // namespace tessavir
