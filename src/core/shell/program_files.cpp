@@ -89,7 +89,10 @@ ProgramDirStatus prepareProgramFiles(const ProgramFiles& files, SettingsStore& s
     bool lockHeld = false;
     int firstStartError = 0;
     {
-        const FileWriteLock lock(files.settingsPath(), kFirstStartWait);
+        // Only a first start is worth the longer wait; a later one waits as writers do.
+        const FileWriteLock lock(files.settingsPath(), missing(files.archivePath())
+                                                           ? kFirstStartWait
+                                                           : FileWriteLock::kUsualWait);
         lockHeld = lock.held();
         FileDescriptor heldSettings;
         if (missing(files.archivePath())) firstStartError = firstStart(files, heldSettings);

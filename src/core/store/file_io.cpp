@@ -38,6 +38,14 @@ bool readOnlyByBits(const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// A file that another user left in a directory that is sticky and writable by everyone: the
+// system refuses to open it for writing there (fs.protected_regular), and a superuser's write,
+// which keeps a file's owner, would hand that user what was written.
+bool anotherUsersInSharedDirectory(const struct stat& file, const struct stat& directory) {
+    return isSharedDirectory(directory) && file.st_uid != ::geteuid() &&
+           file.st_uid != directory.st_uid;
+}
+
 FileStamp stampFrom(const struct stat& info) {
     FileStamp s;
     s.exists = true;
@@ -133,7 +141,8 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view bytes,
         if (S_ISLNK(info.st_mode)) return writeFailed(ELOOP);
         if (S_ISDIR(info.st_mode)) return writeFailed(EISDIR);
         if (!S_ISREG(info.st_mode)) return writeFailed(EINVAL);
-        if (readOnlyByBits(info)) return writeFailed(EACCES);
+        if (readOnlyByBits(info) || anotherUsersInSharedDirectory(info, dirInfo))
+            return writeFailed(EACCES);
         if (::access(target.c_str(), W_OK) != 0) return writeFailed(errno);
     } else if (errno != ENOENT) {
         return writeFailed(errno);

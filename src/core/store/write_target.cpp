@@ -25,15 +25,19 @@ std::string readLink(const std::string& path, size_t sizeHint) {
     }
 }
 
-// The system's rule for following a link: in a directory that is sticky and writable by
-// everyone, only a link of the follower's own or of the directory's owner. Anyone may plant a
-// link there, and only its owner can take it away again, so the rule cannot be raced.
+// The system's rule for following a link: in a shared directory, only a link of the
+// follower's own or of the directory's owner. Nobody else can take such a link away again, so
+// the rule cannot be raced.
 bool mayFollow(const struct stat& link, const struct stat& directory) {
-    const bool shared = (directory.st_mode & S_ISVTX) && (directory.st_mode & S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == directory.st_uid;
+    return !isSharedDirectory(directory) || link.st_uid == ::geteuid() ||
+           link.st_uid == directory.st_uid;
 }
 
 }  // namespace
+
+bool isSharedDirectory(const struct stat& directory) {
+    return (directory.st_mode & S_ISVTX) && (directory.st_mode & S_IWOTH);
+}
 
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');

@@ -2,6 +2,8 @@
 // The file that a write to a path changes: symbolic links are followed by this program itself,
 // one at a time, by the rule the system applies when it follows them (fs.protected_symlinks).
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "core/store/write_result.h"
@@ -18,6 +20,10 @@ struct WriteTarget {
 // directory) is followed only when it belongs to the writer or to the directory's owner, as the
 // system itself decides; another is refused (EACCES). A chain that does not end gives ELOOP.
 WriteTarget resolveWriteTarget(const std::string& path);
+
+// A directory that is sticky and writable by everyone, as the shared temporary directory is:
+// anyone may put a file or a link there, and only its owner can take it away again.
+bool isSharedDirectory(const struct stat& directory);
 
 // The directory part of a path ("." for a bare name).
 std::string directoryOf(const std::string& path);

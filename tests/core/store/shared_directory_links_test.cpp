@@ -122,6 +122,22 @@ TEST_F(SharedDirectory, NoHopOfAChainAndNoDanglingLinkEscapesTheRule) {
     }
 }
 
+// A file that another user left there is not replaced either, not even by the superuser, whose
+// write would keep its owner and so hand that user what was written.
+TEST_F(SharedDirectory, AnotherUsersFileThereIsNotReplaced) {
+    const std::pair<uid_t, bool> owners[] = {
+        {kOtherUser, false}, {kDirectoryOwner, true}, {0, true}};
+    for (const auto& [owner, replaced] : owners) {
+        SCOPED_TRACE(owner);
+        const std::string file = shared + "/quote.svg";
+        writeBytes(file, "theirs");
+        ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+        EXPECT_EQ(writeFileAtomically(file, "<svg/>").ok(), replaced);
+        EXPECT_EQ(readBytes(file), replaced ? "<svg/>" : "theirs");
+        fs::remove(file);
+    }
+}
+
 // The settings writes go the same way: a planted settings file's link is not followed, while
 // a link of the writer's own still is.
 TEST_F(SharedDirectory, SettingsWritesKeepToTheSameRule) {
