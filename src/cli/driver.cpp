@@ -173,7 +173,7 @@ DriverResult runDriver(const std::vector<std::string>& args) {
         }
     }
     if (i < args.size() && args[i] == "settings") {
-        if (auto refused = refuseUnusable(files, prepareProgramFiles(files))) return *refused;
+        if (auto unusable = refuseUnusable(files, prepareProgramFiles(files))) return *unusable;
         return runSettings(
             files, std::vector<std::string>(args.begin() + static_cast<long>(i) + 1, args.end()));
     }
@@ -192,8 +192,8 @@ DriverResult runDriver(const std::vector<std::string>& args) {
     DriverPlatform platform;
     ActionRunner runner(platform, std::move(actions), options.withCanvas);
     auto main = std::make_unique<MainWindow>(platform, files);
-    if (auto refused = refuseUnusable(files, prepareProgramFiles(files, main->settings)))
-        return *refused;
+    if (auto unusable = refuseUnusable(files, prepareProgramFiles(files, main->settings)))
+        return *unusable;
     main->initialise();
     runner.run(*main);
     runner.finishMain();
