@@ -41,14 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Each input starts from a first start, so that a run does not depend on earlier ones.
     fuzz::clearDir(fuzz::scratchDir());
     const DriverResult result = runDriver(argumentsOf(parts));
+    const std::string out = result.wholeOut();
     check(result.exitCode == 0 || result.exitCode == 2);
-    check(isValidUtf8(result.out) && isValidUtf8(result.err));
+    check(isValidUtf8(out) && isValidUtf8(result.err));
     if (result.exitCode == 2) {
-        check(result.out.empty());
+        check(out.empty());
         check(!result.err.empty() && result.err.back() == '\n');
     } else {
         check(result.err.empty());
-        check(result.out.empty() || result.out.front() == '{' || result.out.back() == '\n');
+        check(out.empty() || out.front() == '{' || out.back() == '\n');
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build and the tests need, only those that are missing.
+# The list holds everything beyond a minimal Debian 12 (debootstrap --variant=minbase): `file`,
+# for one, is what cpack's scan of the programs' library dependencies runs.
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
           libzip-dev zipcmp zipmerge ziptool xvfb xauth fonts-wqy-microhei fonts-wqy-zenhei imagemagick

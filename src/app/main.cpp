@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
     gui::QtPlatform platform;
     MainWindow model(platform, files);
     // The window's model reads no file until it is initialised; the start-up write goes through
-    // its store, so that a large settings file is read once.
-    prepareProgramFiles(files, model.settings);
+    // its store, so that a large settings file is read once. Without a usable program directory
+    // the run works on the shipped settings in memory, and the user is told once.
+    const std::string unusable = prepareOrKeepInMemory(files, model.settings);
     model.initialise();
     gui::MainWindowView window(model, platform.views());
     window.placeOnScreen();
@@ -67,5 +68,9 @@ int main(int argc, char** argv) {
         });
     }
     window.show();
+    if (!unusable.empty()) {
+        QTimer::singleShot(0, &window,
+                           [&] { platform.showMessage("错误", unusable, MessageIcon::Error); });
+    }
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "cli/driver.h"
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 #include "cli/actions.h"
 #include "cli/driver_platform.h"
@@ -26,7 +28,7 @@ DriverResult refusal(const std::string& message) {
     std::string line = toValidUtf8(message);
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    return {2, "", "tessavir-cli: " + line + "\n"};
+    return {2, "", "tessavir-cli: " + line + "\n", {}};
 }
 
 DriverResult usageError(const std::string& message) {
@@ -37,12 +39,24 @@ DriverResult usageError(const std::string& message) {
 
 DriverResult runSettings(const ProgramFiles& files, const std::vector<std::string>& rest) {
     if (rest.size() == 3 && rest[0] == "get")
-        return {0, readSetting(files.settingsPath(), rest[1], rest[2], "") + "\n", ""};
+        return {0, readSetting(files.settingsPath(), rest[1], rest[2], "") + "\n", "", {}};
     if ((rest.size() == 3 || rest.size() == 4) && rest[0] == "set") {
-        writeSetting(files.settingsPath(), rest[1], rest[2], rest.size() == 4 ? rest[3] : "");
-        return {0, "", ""};
+        const WriteResult written =
+            writeSetting(files.settingsPath(), rest[1], rest[2], rest.size() == 4 ? rest[3] : "");
+        if (!written)
+            return refusal("cannot store " + rest[1] + "/" + rest[2] + " in " +
+                           files.settingsPath() + ": " + writeFailureReason(written));
+        return {};
     }
     return usageError("settings takes get SECTION KEY or set SECTION KEY [VALUE]");
+}
+
+// Nothing can be computed without the shipped settings: the run stops before it starts.
+std::optional<DriverResult> refuseUnusable(const ProgramFiles& files,
+                                           const ProgramDirStatus& status) {
+    if (status.usable) return std::nullopt;
+    return refusal("cannot keep the program's files in " + files.dir + ": " +
+                   systemErrorText(status.error));
 }
 
 // Applies the actions to the active window; a modal window opened by one of them takes the
@@ -53,7 +67,12 @@ class ActionRunner {
         : platform_(platform), actions_(std::move(actions)), withCanvas_(withCanvas) {
         platform_.modalLoop = [this](WindowModel& w) { run(w); };
         platform_.windowClosed = [this](WindowModel& w) {
-            closed_.push_back(windowJson(w, withCanvas_));
+            // What the window reported is kept at its own size, as it goes into the output,
+            // and the window itself goes when its action returns: a run that opens many
+            // windows grows by their reports alone.
+            closed_.push_back((closed_.empty() ? "\n    " : ",\n    ") +
+                              windowJson(w, withCanvas_));
+            closed_.back().shrink_to_fit();
         };
     }
 
@@ -75,7 +94,8 @@ class ActionRunner {
     }
 
     const std::string& error() const { return error_; }
-    const std::vector<std::string>& closedWindows() const { return closed_; }
+    // Each as it follows the opening bracket of the list: with its separator.
+    std::deque<std::string>& closedWindows() { return closed_; }
 
   private:
     DriverPlatform& platform_;
@@ -83,7 +103,7 @@ class ActionRunner {
     bool withCanvas_;
     size_t next_ = 0;
     std::string error_;
-    std::vector<std::string> closed_;
+    std::deque<std::string> closed_;
 };
 
 std::string messagesJson(const std::vector<RecordedMessage>& messages) {
@@ -99,10 +119,11 @@ std::string messagesJson(const std::vector<RecordedMessage>& messages) {
 }
 
 // Takes --canvas or --export FILE at args[i], wherever they stand, and says whether it did;
-// `error` holds the refusal of a name that cannot be exported to.
+// `error` holds the refusal of a name that cannot be exported to. Each --export adds a file,
+// written in the order given.
 struct Options {
     bool withCanvas = false;
-    std::string exportPath;
+    std::vector<std::string> exportPaths;
 };
 bool takeOption(const std::vector<std::string>& args, size_t& i, Options& o, DriverResult& error) {
     if (args[i] == "--canvas") {
@@ -115,20 +136,26 @@ bool takeOption(const std::vector<std::string>& args, size_t& i, Options& o, Dri
         error = usageError("--export needs a file name");
         return true;
     }
-    o.exportPath = args[i + 1];
+    o.exportPaths.push_back(args[i + 1]);
     i += 2;
     bool usage = false;
-    const std::string problem = checkExportName(o.exportPath, usage);
+    const std::string problem = checkExportName(o.exportPaths.back(), usage);
     if (!problem.empty()) error = usage ? usageError(problem) : refusal(problem);
     return true;
 }
 
 }  // namespace
 
+std::string DriverResult::wholeOut() const {
+    std::string whole = out;
+    for (const std::string& part : moreOut) whole += part;
+    return whole;
+}
+
 DriverResult runDriver(const std::vector<std::string>& args) {
     ProgramFiles files{defaultProgramDir()};
     Options options;
-    DriverResult refused{0, "", ""};
+    DriverResult refused;
     size_t i = 0;
     while (i < args.size()) {
         if (takeOption(args, i, options, refused)) {
@@ -146,7 +173,7 @@ DriverResult runDriver(const std::vector<std::string>& args) {
         }
     }
     if (i < args.size() && args[i] == "settings") {
-        prepareProgramFiles(files);
+        if (auto unusable = refuseUnusable(files, prepareProgramFiles(files))) return *unusable;
         return runSettings(
             files, std::vector<std::string>(args.begin() + static_cast<long>(i) + 1, args.end()));
     }
@@ -165,25 +192,20 @@ DriverResult runDriver(const std::vector<std::string>& args) {
     DriverPlatform platform;
     ActionRunner runner(platform, std::move(actions), options.withCanvas);
     auto main = std::make_unique<MainWindow>(platform, files);
-    prepareProgramFiles(files, main->settings);
+    if (auto unusable = refuseUnusable(files, prepareProgramFiles(files, main->settings)))
+        return *unusable;
     main->initialise();
     runner.run(*main);
     runner.finishMain();
     if (!runner.error().empty()) return refusal(runner.error());
-    if (!options.exportPath.empty()) {
-        const std::string error = exportView(*main, options.exportPath);
-        if (!error.empty()) return refusal(error);
-    }
+    if (const std::string error = exportViews(*main, options.exportPaths); !error.empty())
+        return refusal(error);
 
-    std::string out =
-        "{\n  \"main\": " + windowJson(*main, options.withCanvas) + ",\n  \"closed\": [";
-    const auto& closed = runner.closedWindows();
-    for (size_t k = 0; k < closed.size(); ++k) {
-        out += k ? ",\n    " : "\n    ";
-        out += closed[k];
-    }
-    out += "],\n  \"messages\": " + messagesJson(platform.messages) + "\n}\n";
-    return {0, out, ""};
+    DriverResult result;
+    result.out = "{\n  \"main\": " + windowJson(*main, options.withCanvas) + ",\n  \"closed\": [";
+    result.moreOut = std::move(runner.closedWindows());
+    result.moreOut.push_back("],\n  \"messages\": " + messagesJson(platform.messages) + "\n}\n");
+    return result;
 }
 
 }  // namespace tessavir

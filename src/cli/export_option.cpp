@@ -1,6 +1,7 @@
 #include "cli/export_option.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/export/canvas_svg.h"
 #include "core/export/drawing_export.h"
@@ -44,19 +45,26 @@ std::string checkExportName(const std::string& path, bool& usage) {
     return "--export takes a file name ending in .dxf, .cf2, .svg, .pdf or .png";
 }
 
-std::string exportView(MainWindow& w, const std::string& path) {
-    std::string contents;
-    if (showsImposedSheet(w)) {
-        const std::optional<std::string> file = imposedSheetFile(w, extensionOf(path));
-        if (!file)
-            return "the imposed sheet is exported as .pdf, .png or .svg; .dxf and .cf2 hold the "
-                   "single copy's dieline";
-        contents = *file;
-    } else {
-        contents = singleCopyFile(w, path);
+std::string exportViews(MainWindow& w, const std::vector<std::string>& paths) {
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        std::string contents;
+        if (showsImposedSheet(w)) {
+            const std::optional<std::string> file = imposedSheetFile(w, extensionOf(path));
+            if (!file)
+                return "the imposed sheet is exported as .pdf, .png or .svg; .dxf and .cf2 hold "
+                       "the single copy's dieline";
+            contents = *file;
+        } else {
+            contents = singleCopyFile(w, path);
+        }
+        if (contents.empty()) return "cannot paint " + path;
+        files.push_back(std::move(contents));
     }
-    if (contents.empty()) return "cannot paint " + path;
-    if (!writeFileAtomically(path, contents)) return "cannot write " + path;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const WriteResult written = writeFileAtomically(paths[i], files[i]);
+        if (!written) return "cannot write " + paths[i] + ": " + writeFailureReason(written);
+    }
     return {};
 }
 

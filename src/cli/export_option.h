@@ -4,6 +4,7 @@
 // .png); an imposed sheet gives its proof (.pdf) or the drawing area as seen (.png, .svg).
 
 #include <string>
+#include <vector>
 
 namespace tessavir {
 
@@ -13,8 +14,10 @@ class MainWindow;
 // name the driver does not understand from one it understands but cannot write.
 std::string checkExportName(const std::string& path, bool& usage);
 
-// Writes the main window's view to the file, whole or not at all; a one-line reason when it
-// cannot, else empty.
-std::string exportView(MainWindow& w, const std::string& path);
+// Writes the main window's view to each file in turn, each whole or not at all; a one-line
+// reason when one cannot be written, else empty. Every file is made before the first is
+// written, so that a view that has no such file writes none of them; a write that fails stops
+// there, the files before it written.
+std::string exportViews(MainWindow& w, const std::vector<std::string>& paths);
 
 }  // namespace tessavir

@@ -38,7 +38,7 @@ QString suggestedDielineName(BoxStyle style, double length, double width) {
 QString exportDieline(const QString& path, BoxStyle style, const BoxDimensions& dims) {
     const DieDrawing drawing = dieDrawing(style, dims);
     const std::string file = fromQt(path);
-    bool written = false;
+    WriteResult written;
     if (const auto format = drawingFormatFor(file))
         written = saveDrawingFile(file, *format, drawing);
     else if (extensionOf(file) == "pdf")
@@ -47,7 +47,7 @@ QString exportDieline(const QString& path, BoxStyle style, const BoxDimensions& 
         written = writeWholeFile(path, pngOf(dielinePicture(drawing)));
     else
         return "无法识别的文件类型：" + path + "\n请使用 .dxf、.cf2、.svg、.pdf 或 .png。";
-    if (!written) return "无法写入文件：" + path + "\n请检查文件夹是否存在、是否有写入权限。";
+    if (!written) return cannotWriteMessage(path, written);
     return {};
 }
 

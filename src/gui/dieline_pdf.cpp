@@ -18,12 +18,12 @@ constexpr double kLargestPictureSide = 6000;
 
 }  // namespace
 
-void paintDrawingPage(QPainter& painter, const DieDrawing& d, double unitsPerMm) {
-    const DrawingPage page = drawingPage(d);
+void paintDrawingPage(QPainter& painter, const DieDrawing& d, const DrawingPage& page,
+                      double unitsPerMm) {
     PagePainter p(painter, unitsPerMm);
     painter.fillRect(QRectF(0, 0, page.width * unitsPerMm, page.height * unitsPerMm), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-    const PagePlacement drawing{page.origin, 1};
+    const PagePlacement drawing{page.origin, page.scale};
     for (LineKind kind : {LineKind::Dimension, LineKind::Crease, LineKind::Cut}) {
         p.usePen(kind);
         for (const DieLine& l : d.lines)
@@ -41,10 +41,11 @@ void paintDrawingPage(QPainter& painter, const DieDrawing& d, double unitsPerMm)
 }
 
 QByteArray dielinePdf(const DieDrawing& d) {
-    const DrawingPage page = drawingPage(d);
-    return onePagePdf(
-        page.width, page.height, toQt(page.title.text),
-        [&](QPainter& painter, double unitsPerMm) { paintDrawingPage(painter, d, unitsPerMm); });
+    const DrawingPage page = drawingPage(d, kLargestPdfPageSide);
+    return onePagePdf(page.width, page.height, toQt(page.title.text),
+                      [&](QPainter& painter, double unitsPerMm) {
+                          paintDrawingPage(painter, d, page, unitsPerMm);
+                      });
 }
 
 QImage dielinePicture(const DieDrawing& d) {
@@ -57,11 +58,11 @@ QImage dielinePicture(const DieDrawing& d) {
     image.setDotsPerMeterY(static_cast<int>(std::lround(k * 1000)));
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintDrawingPage(painter, d, k);
+    paintDrawingPage(painter, d, page, k);
     return image;
 }
 
-bool writeDielinePdf(const QString& path, const DieDrawing& d) {
+WriteResult writeDielinePdf(const QString& path, const DieDrawing& d) {
     return writeWholeFile(path, dielinePdf(d));
 }
 

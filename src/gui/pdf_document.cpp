@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cerrno>
 #include <string_view>
 
 #include "core/store/file_io.h"
@@ -39,10 +40,18 @@ QByteArray onePagePdf(double widthMm, double heightMm, const QString& title,
     return buffer.data();
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-    return !bytes.isEmpty() &&
-           writeFileAtomically(fromQt(path), std::string_view(bytes.constData(),
-                                                              static_cast<size_t>(bytes.size())));
+WriteResult writeWholeFile(const QString& path, const QByteArray& bytes) {
+    if (bytes.isEmpty()) return writeFailed(EINVAL);
+    return writeFileAtomically(
+        fromQt(path), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+QString cannotWriteMessage(const QString& path, const WriteResult& result) {
+    const QString reason =
+        result.refusedLink
+            ? QString("这是其他用户放在共享文件夹中的链接，为免覆盖别人的文件，程序不沿链接写入。")
+            : toQt(systemErrorText(result.error));
+    return "无法写入文件：" + path + "\n" + reason;
 }
 
 }  // namespace tessavir::gui

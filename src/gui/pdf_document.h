@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/store/write_result.h"
+
 class QPainter;
 
 namespace tessavir::gui {
@@ -14,8 +16,12 @@ namespace tessavir::gui {
 QByteArray onePagePdf(double widthMm, double heightMm, const QString& title,
                       const std::function<void(QPainter&, double unitsPerMm)>& paint);
 
-// Writes the bytes in place of the file, whole or not at all; false when they are empty or the
-// file cannot be written.
-bool writeWholeFile(const QString& path, const QByteArray& bytes);
+// Writes the bytes in place of the file, whole or not at all; the result says why the file could
+// not be written (EINVAL for empty bytes: nothing was painted).
+WriteResult writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// The message that a file could not be written: its name and the reason, in the system's words
+// or, for a link the program does not follow, in its own.
+QString cannotWriteMessage(const QString& path, const WriteResult& result);
 
 }  // namespace tessavir::gui

@@ -33,8 +33,8 @@ QString suggestedProofName(MainWindow& model) {
 }
 
 QString exportProof(const QString& path, const SheetProof& proof) {
-    if (!writeWholeFile(path, proofPdf(proof)))
-        return "无法写入文件：" + path + "\n请检查文件夹是否存在、是否有写入权限。";
+    const WriteResult written = writeWholeFile(path, proofPdf(proof));
+    if (!written) return cannotWriteMessage(path, written);
     return {};
 }
 

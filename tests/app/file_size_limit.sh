@@ -16,5 +16,5 @@ status=0
 [ "$status" -eq 0 ] || { cat "$work/out" >&2; fail "exit status $status"; }
 grep -q '^startup_ms_from_main' "$work/out" || fail "the main window was not painted"
 [ ! -e "$work/Orlacq/imagee.zip" ] || fail "an archive larger than the limit was written"
-leftovers=$(ls "$work/Orlacq" | grep -v -x -e gjxt.ini || true)
+leftovers=$(ls -A "$work/Orlacq" | grep -v -x -e gjxt.ini || true)
 [ -z "$leftovers" ] || fail "left behind: $leftovers"

@@ -246,7 +246,9 @@ TEST(DriverOutput, IsUtf8WhateverTheArgumentsHold) {
     EXPECT_EQ(controlValue(run.out, "卷筒长"), "\uFFFD1");
 }
 
-TEST(DriverRefusals, ReadOnlyProgramDirectoryStillRuns) {
+// An empty program directory that nobody may write to cannot hold the shipped settings: the
+// run is refused with one line instead of computing layouts without them.
+TEST(DriverRefusals, ReadOnlyEmptyProgramDirectoryIsRefused) {
     CliTempDir dir;
     const std::string locked = dir.path + "/locked";
     std::filesystem::create_directory(locked);
@@ -254,8 +256,9 @@ TEST(DriverRefusals, ReadOnlyProgramDirectoryStillRuns) {
         locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const CliRun run = runCli({"--program-dir", locked, "--style", "0"});
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(controlValue(run.out, "展开宽"), "390");
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(locked), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // --export: the dieline of the single-copy view written at true size, and the refusals.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -74,6 +76,96 @@ TEST(DriverExport, RefusalsExitWithStatusTwoAndOneLine) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(pd + "/sheet.dxf"));
+}
+
+// Each --export writes its file, in the order given; a view that has no such file writes none.
+TEST(DriverExport, EveryExportIsWrittenInTurn) {
+    CliTempDir dir;
+    const std::string dxf = dir.path + "/a.dxf", pdf = dir.path + "/b.pdf";
+    const CliRun run =
+        runCli({"--program-dir", dir.path, "--export", dxf, "--style", "0", "--export", pdf});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readBytes(dxf).find("AC1009") != std::string::npos, true);
+    EXPECT_EQ(readBytes(pdf).rfind("%PDF", 0), 0u);
+
+    const std::string svg = dir.path + "/sheet.svg", refused = dir.path + "/sheet.dxf";
+    const CliRun sheet =
+        runCli({"--program-dir", dir.path, "--click", "手工", "--set", "横拼数=2", "--click",
+                "自动拼版和手工试拼", "--export", svg, "--export", refused});
+    EXPECT_EQ(sheet.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(svg));
+    EXPECT_FALSE(std::filesystem::exists(refused));
+}
+
+// A name as long as the system allows is written; one that cannot be written is refused with
+// the system's own reason.
+TEST(DriverExport, LongNamesAndFailuresSayWhatTheSystemSays) {
+    CliTempDir dir;
+    std::string name;
+    for (int i = 0; i < 82; ++i) name += "报";
+    const std::string longName = dir.path + "/" + name + ".pdf";  // 250 bytes
+    const CliRun run = runCli({"--program-dir", dir.path, "--export", longName});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readBytes(longName).rfind("%PDF", 0), 0u);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(entry.path().filename().string().find("tessavir-"), std::string::npos);
+
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {{dir.path + "/no/such/dir/a.dxf", "No such file or directory"},
+                          {dir.path + "/" + std::string(252, 'a') + ".pdf", "File name too long"},
+                          {dir.path + "/gjxt.ini/a.svg", "Not a directory"}};
+    for (const Case& c : cases) {
+        const CliRun failed = runCli({"--program-dir", dir.path, "--export", c.path});
+        EXPECT_EQ(failed.status, 2);
+        EXPECT_NE(failed.err.find(c.reason), std::string::npos) << failed.err;
+    }
+}
+
+// A new file gets what the umask leaves; a replaced one keeps its permissions.
+TEST(DriverExport, NewFilesFollowTheUmask) {
+    CliTempDir dir;
+    const std::string fresh = dir.path + "/fresh", file = dir.path + "/box.svg";
+    const mode_t before = ::umask(077);
+    const CliRun run = runCli({"--program-dir", fresh, "--export", file});
+    ::umask(before);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& path : {file, fresh + "/gjxt.ini", fresh + "/gjxtys.ini"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+    }
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_EQ(runCli({"--program-dir", fresh, "--export", file}).status, 0);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// In a shared directory (sticky, writable by everyone) another user's link is not followed:
+// the export is refused and the file it leads to stays as it was, or is not created.
+TEST(DriverExport, AnotherUsersLinkInASharedDirectoryIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can plant another user's link";
+    CliTempDir dir;
+    const std::string shared = dir.path + "/shared", mine = dir.path + "/mine.svg";
+    std::filesystem::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    writeBytes(mine, "mine");
+    const std::pair<std::string, std::string> links[] = {
+        {shared + "/quote.svg", mine}, {shared + "/new.svg", dir.path + "/created.svg"}};
+    for (const auto& [link, to] : links) {
+        std::filesystem::create_symlink(to, link);
+        ASSERT_EQ(::lchown(link.c_str(), 4242, 4242), 0);
+        const CliRun run = runCli({"--program-dir", dir.path, "--export", link});
+        EXPECT_EQ(run.status, 2) << link;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("link"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    EXPECT_EQ(readBytes(mine), "mine");
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/created.svg"));
 }
 
 }  // namespace

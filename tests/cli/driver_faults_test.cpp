@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_runner.h"
@@ -39,13 +41,16 @@ void append(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
 }
 
-// Temporary files of writes that did not finish: a file's name with a suffix.
+// Temporary files of writes that did not finish: a file's name with a suffix, or the program's
+// own hidden temporary names.
 std::vector<std::string> temporaryFiles(const std::string& dir) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
+        bool temporary = name.find(".tessavir-") != std::string::npos;
         for (const char* file : {"imagee.zip.", "gjxt.ini.", "gjxtys.ini.", "help.html."})
-            if (name.rfind(file, 0) == 0) names.push_back(name);
+            temporary = temporary || name.rfind(file, 0) == 0;
+        if (temporary) names.push_back(name);
     }
     return names;
 }
@@ -124,12 +129,102 @@ TEST(DriverFaults, ReadOnlyFilesAndDirectoriesAreLeftAsTheyAre) {
         ASSERT_EQ(::chmod(locked.c_str(), c.path[0] ? 0444 : 0555), 0);
 
         expectTrialWorks(dir.path, c.what);
+        // A value that was asked to be stored and could not be is reported, in the system's
+        // words.
         const CliRun set = runCli(in(dir.path, {"settings", "set", "吨价", "吨价", "5000"}));
-        EXPECT_EQ(set.status, 0) << c.what;
-        EXPECT_TRUE(set.err.empty()) << c.what;  // refused silently
+        EXPECT_EQ(set.status, 2) << c.what;
+        EXPECT_EQ(set.out, "") << c.what;
+        EXPECT_NE(set.err.find("Permission denied"), std::string::npos) << set.err;
+        EXPECT_EQ(std::count(set.err.begin(), set.err.end(), '\n'), 1) << set.err;
+        EXPECT_EQ(runCli(in(dir.path, {"settings", "get", "吨价", "吨价"})).out, "4270\n");
         EXPECT_EQ(bytesOf(settings), before) << c.what;
         EXPECT_EQ(temporaryFiles(dir.path), std::vector<std::string>{}) << c.what;
         ::chmod(locked.c_str(), 0755);
+    }
+}
+
+// A disk that takes no more bytes: `settings set` says so and stores nothing; a value that is
+// already stored needs no write and succeeds.
+TEST(DriverFaults, ASettingThatCannotBeStoredExitsNonZero) {
+    CliTempDir dir;
+    ASSERT_EQ(runCli(in(dir.path, {})).status, 0);
+    const std::string settings = dir.path + "/gjxt.ini";
+    const std::string before = bytesOf(settings);
+    const unsigned long limit = before.size() + 100;
+    const CliRun big =
+        runCli(in(dir.path, {"settings", "set", "测试", "键", std::string(200, 'x')}), limit);
+    EXPECT_EQ(big.status, 2);
+    EXPECT_NE(big.err.find("File too large"), std::string::npos) << big.err;
+    EXPECT_EQ(bytesOf(settings), before);
+    EXPECT_EQ(runCli(in(dir.path, {"settings", "get", "测试", "键"})).out, "\n");
+    const CliRun same = runCli(in(dir.path, {"settings", "set", "吨价", "吨价", "4270"}), limit);
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(temporaryFiles(dir.path), std::vector<std::string>{});
+}
+
+// No usable program directory: every run stops at once with status 2 and one line that names
+// the directory and the system's reason.
+TEST(DriverFaults, NoUsableProgramDirectoryStopsEveryRun) {
+    CliTempDir scratch;
+    const std::string plain = scratch.path + "/plain", locked = scratch.path + "/locked";
+    std::ofstream(plain) << "a file, not a directory";
+    fs::create_directories(locked);
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);  // refused to the superuser too
+    struct Case {
+        std::string dir;
+        const char* reason;
+    };
+    const Case cases[] = {{"/dev/null", "Not a directory"},
+                          {plain + "/Orlacq", "Not a directory"},
+                          {locked, "Permission denied"}};
+    const std::vector<std::vector<std::string>> runs = {{"--style", "0"},
+                                                        {"settings", "get", "吨价", "吨价"},
+                                                        {"settings", "set", "吨价", "吨价", "1"}};
+    for (const Case& c : cases) {
+        for (const auto& args : runs) {
+            const CliRun run = runCli(in(c.dir, args));
+            EXPECT_EQ(run.status, 2) << c.dir << " " << args[0];
+            EXPECT_EQ(run.out, "") << c.dir;
+            EXPECT_NE(run.err.find(c.dir), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(locked));
+}
+
+// Drivers started at the same moment on a missing program directory: every one finds the
+// shipped settings, and every key that one of them stores is kept.
+TEST(DriverFaults, DriversStartedTogetherOnAFreshDirectoryKeepTheShippedSettings) {
+    constexpr int kRounds = 8;
+    constexpr int kDrivers = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        CliTempDir scratch;
+        const std::string dir = scratch.path + "/Orlacq";
+        std::vector<CliRun> runs(kDrivers);
+        std::vector<std::thread> drivers;
+        for (int d = 0; d < kDrivers; ++d)
+            drivers.emplace_back([&, d] {
+                runs[static_cast<size_t>(d)] =
+                    d % 2 ? runCli(in(dir, kTrial))
+                          : runCli(
+                                in(dir, {"settings", "set", "程序", "P" + std::to_string(d), "1"}));
+            });
+        for (std::thread& t : drivers) t.join();
+        for (int d = 0; d < kDrivers; ++d) {
+            const CliRun& run = runs[static_cast<size_t>(d)];
+            EXPECT_EQ(run.status, 0) << round << "/" << d << ": " << run.err;
+            // A trial that found no press ranges would suggest no press (an empty field).
+            if (d % 2) {
+                EXPECT_EQ(controlValue(run.out, "建议机器印刷编辑框"), "3") << d;
+            }
+        }
+        const std::string settings = dir + "/gjxt.ini";
+        EXPECT_EQ(readSetting(settings, "吨价", "吨价"), "4270") << round;
+        EXPECT_EQ(readSetting(settings, "印刷尺寸范围", "全开机最大长"), "1580") << round;
+        for (int d = 0; d < kDrivers; d += 2)
+            EXPECT_EQ(readSetting(settings, "程序", "P" + std::to_string(d)), "1") << round;
+        EXPECT_EQ(temporaryFiles(dir), std::vector<std::string>{});
     }
 }
 

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -178,6 +181,61 @@ TEST(DriverProof, FileThatCannotBeWrittenLeavesNothingBehind) {
                             }),
               1)
         << ::testing::PrintToString(left);
+}
+
+// A dieline larger than a PDF page may be (14 400 units of 1/72 inch, which PDF readers are
+// built for) is drawn at a stated scale on a page within it; one that fits stays at 1:1.
+TEST(DriverProof, ADielineTooLargeForAPdfPageIsDrawnToAStatedScale) {
+    CliTempDir dir;
+    struct Case {
+        std::vector<std::string> sizes;
+        const char* scale;
+    };
+    const Case cases[] = {
+        {{"长=1500", "宽=1000", "高=1000"}, "比例 1:2"},
+        {{"长=99999", "宽=99999", "高=99999"}, "比例 1:80"},
+        {{"长=1000", "宽=600", "高=600"}, "比例 1:1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const std::string pdf = dir.path + "/carton.pdf";
+        std::vector<std::string> args = {"--program-dir", dir.path, "--style", "6"};
+        for (const std::string& size : c.sizes) args.insert(args.end(), {"--set", size});
+        ASSERT_EQ(runCli(with(args, {"--export", pdf})).status, 0);
+        const std::string info = commandOutput("pdfinfo " + pdf);
+        double width = 0, height = 0;
+        const size_t at = info.find("Page size:");
+        ASSERT_NE(at, std::string::npos) << info;
+        ASSERT_EQ(std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &width, &height), 2);
+        EXPECT_LE(width, 14400);
+        EXPECT_LE(height, 14400);
+        EXPECT_GT(std::max(width, height), 14400 / 2);  // the largest scale that fits
+        EXPECT_TRUE(contains(commandOutput("pdftotext " + pdf + " -"), c.scale));
+        // Every reader can draw it.
+        EXPECT_EQ(std::system(("pdftoppm -r 1 -png " + pdf + " " + dir.path + "/look").c_str()), 0);
+    }
+}
+
+// A press name with a control character in it (pasted, or from a shared settings file) leaves
+// the sheet's SVG well-formed, the name shown without it.
+TEST(DriverProof, APressNameWithAControlCharacterLeavesTheSvgWellFormed) {
+    CliTempDir dir;
+    const std::vector<std::vector<std::string>> stored = {
+        {"自定义1", "特\x1b[1m机"}, {"自定义1最大长", "1200"}, {"自定义1最大宽", "900"},
+        {"自定义1最小长", "100"},   {"自定义1最小宽", "100"},  {"自定1选中", "0"},
+        {"对开选中", "1"}};
+    for (const auto& kv : stored)
+        ASSERT_EQ(
+            runCli({"--program-dir", dir.path, "settings", "set", "印刷尺寸范围", kv[0], kv[1]})
+                .status,
+            0);
+    const std::string svg = dir.path + "/sheet.svg";
+    ASSERT_EQ(runCli(with(sheetOfFourCopies(dir.path), {"--export", svg})).status, 0);
+    const std::string bytes = readBytes(svg);
+    EXPECT_NE(bytes.find("特[1m机印刷范围"), std::string::npos);
+    QXmlStreamReader xml(QByteArray::fromStdString(bytes));
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
 }  // namespace

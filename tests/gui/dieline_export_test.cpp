@@ -11,15 +11,19 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <memory>
+#include <utility>
 
 #include "../core/support/form_dimensions.h"
 #include "core/export/die_drawing.h"
 #include "core/export/drawing_page.h"
 #include "core/shell/main_window.h"
 #include "core/shell/program_files.h"
+#include "core/store/write_result.h"
 #include "gui/main_window_view.h"
 #include "gui/qt_platform.h"
+#include "gui/qt_text.h"
 
 namespace tessavir::gui {
 namespace {
@@ -61,6 +65,24 @@ TEST(DielineExport, EveryFormatByItsExtensionAndRefusalsInChinese) {
                     .startsWith("无法写入文件"));
     EXPECT_TRUE(exportDieline(dir.filePath("a.txt"), BoxStyle::Carton, carton())
                     .startsWith("无法识别的文件类型"));
+}
+
+// A file that cannot be written is said with the system's own reason, not a guess at it; a name
+// as long as the system allows is written.
+TEST(DielineExport, AFailedWriteSaysTheSystemsReason) {
+    QTemporaryDir dir;
+    const std::pair<QString, int> cases[] = {
+        {dir.filePath("no/such/a.dxf"), ENOENT},
+        {dir.filePath(QString(252, 'a') + ".pdf"), ENAMETOOLONG},
+    };
+    for (const auto& [path, error] : cases) {
+        const QString message = exportDieline(path, BoxStyle::Carton, carton());
+        EXPECT_EQ(message, "无法写入文件：" + path + "\n" + toQt(systemErrorText(error)))
+            << message.toStdString();
+    }
+    const QString longName = dir.filePath(QString(82, QChar(0x62A5)) + ".pdf");  // 250 bytes
+    EXPECT_EQ(exportDieline(longName, BoxStyle::Carton, carton()), "");
+    EXPECT_TRUE(bytesOf(longName).startsWith("%PDF"));
 }
 
 TEST(DielineExport, ChosenFileTypeSuppliesAMissingExtension) {

@@ -38,7 +38,8 @@ std::string drawingFile(DrawingFormat format, const DieDrawing& drawing) {
     return svgOf(drawing);
 }
 
-bool saveDrawingFile(const std::string& path, DrawingFormat format, const DieDrawing& drawing) {
+WriteResult saveDrawingFile(const std::string& path, DrawingFormat format,
+                            const DieDrawing& drawing) {
     return writeFileAtomically(path, drawingFile(format, drawing));
 }
 

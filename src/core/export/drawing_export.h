@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/export/die_drawing.h"
+#include "core/store/write_result.h"
 
 namespace tessavir {
 
@@ -20,7 +21,8 @@ std::optional<DrawingFormat> drawingFormatFor(std::string_view path);
 // The file's contents in the format.
 std::string drawingFile(DrawingFormat format, const DieDrawing& drawing);
 
-// Writes the file whole or not at all; false when it cannot be written.
-bool saveDrawingFile(const std::string& path, DrawingFormat format, const DieDrawing& drawing);
+// Writes the file whole or not at all; the result says why it could not be written.
+WriteResult saveDrawingFile(const std::string& path, DrawingFormat format,
+                            const DieDrawing& drawing);
 
 }  // namespace tessavir

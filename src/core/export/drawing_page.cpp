@@ -4,6 +4,7 @@
 
 #include "core/common/numbers.h"
 #include "core/export/drawing_bounds.h"
+#include "core/export/proof_page.h"
 
 namespace tessavir {
 namespace {
@@ -12,30 +13,16 @@ constexpr double kMargin = 10;
 constexpr double kLegendText = 6;
 constexpr double kSampleLength = 15;
 
-}  // namespace
-
-Rgb colourOf(LineKind kind) {
-    switch (kind) {
-        case LineKind::Cut:
-            return kCutColour;
-        case LineKind::Crease:
-            return kCreaseColour;
-        case LineKind::Dimension:
-            break;
-    }
-    return kDimensionColour;
-}
-
-DrawingPage drawingPage(const DieDrawing& d) {
-    const DrawingBounds b = drawingBounds(d);
+DrawingPage pageAtScale(const DieDrawing& d, const DrawingBounds& b, double denominator) {
     DrawingPage page;
-    page.origin = {kMargin - b.left, kMargin - b.top};
+    page.scale = 1 / denominator;
+    page.origin = {kMargin - b.left * page.scale, kMargin - b.top * page.scale};
 
-    double y = kMargin + b.height() + kMargin;
+    double y = kMargin + b.height() * page.scale + kMargin;
     page.title = {{kMargin, y},
                   kLegendText,
                   "刀模图  " + styleMenuText(d.style) + "  展开尺寸 " + formatNumber(d.width) +
-                      " × " + formatNumber(d.height) + " mm  比例 1:1"};
+                      " × " + formatNumber(d.height) + " mm  比例 1:" + formatNumber(denominator)};
     y += kLegendText * 2;
     struct Item {
         LineKind kind;
@@ -54,9 +41,34 @@ DrawingPage drawingPage(const DieDrawing& d) {
         x = e.label.topLeft.x + labelWidth(e.label) + 10;
         page.legend.push_back(e);
     }
-    page.width = std::max({b.width(), x - kMargin, labelWidth(page.title)}) + 2 * kMargin;
+    page.width =
+        std::max({b.width() * page.scale, x - kMargin, labelWidth(page.title)}) + 2 * kMargin;
     page.height = y + kLegendText + kMargin;
     return page;
+}
+
+}  // namespace
+
+Rgb colourOf(LineKind kind) {
+    switch (kind) {
+        case LineKind::Cut:
+            return kCutColour;
+        case LineKind::Crease:
+            return kCreaseColour;
+        case LineKind::Dimension:
+            break;
+    }
+    return kDimensionColour;
+}
+
+DrawingPage drawingPage(const DieDrawing& d, double longestSide) {
+    const DrawingBounds b = drawingBounds(d);
+    const DrawingPage trueSize = pageAtScale(d, b, 1);
+    if (trueSize.width <= longestSide && trueSize.height <= longestSide) return trueSize;
+    // What is not the drawing keeps its size; the drawing gets the rest.
+    const double roomWidth = longestSide - 2 * kMargin;
+    const double roomHeight = longestSide - (trueSize.height - b.height());
+    return pageAtScale(d, b, proofScaleDenominator(b.width(), b.height(), roomWidth, roomHeight));
 }
 
 }  // namespace tessavir

@@ -3,6 +3,7 @@
 // with a margin, and under it a title and a legend of the line kinds. Page coordinates are
 // millimetres from the page's top-left corner, y downward.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -26,14 +27,22 @@ struct LegendEntry {
     DieText label;
 };
 
+// The longest side of a page that PDF readers are built for: 14 400 units of 1/72 inch.
+inline constexpr double kLargestPdfPageSide = 14400 / 72.0 * 25.4;
+
 struct DrawingPage {
     double width = 0, height = 0;
-    DiePoint origin;  // where the drawing's (0, 0) lies on the page
-    DieText title;    // style, flat size and scale
+    DiePoint origin;   // where the drawing's (0, 0) lies on the page
+    double scale = 1;  // page millimetres per drawing millimetre
+    DieText title;     // style, flat size and scale
     std::vector<LegendEntry> legend;
 };
 
-DrawingPage drawingPage(const DieDrawing& d);
+// The dieline on a page at true size; when a side of that page would be longer than
+// `longestSide`, the drawing at the largest scale 1:n (n from 2, 2.5, 4, 5, 8 times a power of
+// ten) at which the page fits, the title saying so. Margins, title and legend keep their size.
+DrawingPage drawingPage(const DieDrawing& d,
+                        double longestSide = std::numeric_limits<double>::infinity());
 
 // The colour a kind is drawn in.
 Rgb colourOf(LineKind kind);

@@ -21,14 +21,16 @@ const char* layerOf(LineKind kind) {
     return "DIM";
 }
 
-// Text beyond ASCII as \U+XXXX, which DXF readers decode whatever their code page.
+// Text beyond ASCII as \U+XXXX, which DXF readers decode whatever their code page; control
+// characters as '?'.
 std::string dxfText(const std::string& utf8) {
     std::string out;
     for (size_t i = 0; i < utf8.size();) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         const int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
         if (len == 1 || i + static_cast<size_t>(len) > utf8.size()) {
-            out += c < 0x20 || c >= 0x80 ? '?' : static_cast<char>(c);
+            // A control character would end the group's line or confuse its reader.
+            out += c < 0x20 || c >= 0x7F ? '?' : static_cast<char>(c);
             ++i;
             continue;
         }

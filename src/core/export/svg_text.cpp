@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/common/utf8.h"
+
 namespace tessavir {
 
 std::string svgColour(Rgb c) {
@@ -10,9 +12,19 @@ std::string svgColour(Rgb c) {
     return buf;
 }
 
+namespace {
+
+bool allowedInXml(char32_t c) {
+    if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+}  // namespace
+
 std::string svgEscaped(const std::string& text) {
     std::string out;
-    for (char c : text) {
+    for (const char32_t c : decodeUtf8(text)) {
+        if (!allowedInXml(c)) continue;
         switch (c) {
             case '&':
                 out += "&amp;";
@@ -27,7 +39,7 @@ std::string svgEscaped(const std::string& text) {
                 out += "&quot;";
                 break;
             default:
-                out += c;
+                appendUtf8(out, c);
         }
     }
     return out;

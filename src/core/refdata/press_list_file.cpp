@@ -48,13 +48,26 @@ std::optional<std::string> renamedPressSections(std::string_view text, const std
 
 bool renamePressSections(const std::string& path, const std::string& fourth,
                          const std::string& fifth) {
+    return renamePressSectionsWith(path, fourth, fifth, [] { return WriteResult{}; }).ok();
+}
+
+WriteResult renamePressSectionsWith(const std::string& path, const std::string& fourth,
+                                    const std::string& fifth,
+                                    const std::function<WriteResult()>& storeNames) {
     // Other programs share the file: read and replace it under its write lock.
     const FileWriteLock lock(path);
     const FileContent file = readWholeFile(path);
-    if (file.status != ReadStatus::Ok) return true;
-    const std::optional<std::string> renamed = renamedPressSections(file.bytes, fourth, fifth);
-    if (!renamed || *renamed == file.bytes) return true;
-    return writeFileAtomically(path, *renamed);
+    const std::optional<std::string> renamed = file.status == ReadStatus::Ok
+                                                   ? renamedPressSections(file.bytes, fourth, fifth)
+                                                   : std::nullopt;
+    const bool changes = renamed && *renamed != file.bytes;
+    if (changes) {
+        const WriteResult written = writeFileAtomically(path, *renamed);
+        if (!written) return written;
+    }
+    const WriteResult stored = storeNames();
+    if (!stored && changes) writeFileAtomically(path, file.bytes);
+    return stored;
 }
 
 }  // namespace tessavir

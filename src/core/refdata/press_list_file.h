@@ -3,9 +3,12 @@
 // in the order of the press range window; the fourth and fifth headers carry the names of the
 // two custom classes.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/store/write_result.h"
 
 namespace tessavir {
 
@@ -20,5 +23,13 @@ std::optional<std::string> renamedPressSections(std::string_view text, const std
 // should have changed and could not be written.
 bool renamePressSections(const std::string& path, const std::string& fourth,
                          const std::string& fifth);
+
+// Renames the sections and stores the names elsewhere (`storeNames`, the settings) as one
+// change: both happen or neither. When the press list cannot be written, `storeNames` is not
+// run; when `storeNames` fails, the press list gets back the text it had. The press list stays
+// locked throughout. The result is the failure that stopped the change.
+WriteResult renamePressSectionsWith(const std::string& path, const std::string& fourth,
+                                    const std::string& fifth,
+                                    const std::function<WriteResult()>& storeNames);
 
 }  // namespace tessavir

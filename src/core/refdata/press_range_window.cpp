@@ -214,9 +214,10 @@ void PressRangeWindow::confirm() {
     const std::string fifth = form.get(kRows[4].nameField).text;
     sizes.emplace_back(pressKeyPrefix(PressClass::CustomA), fourth);
     sizes.emplace_back(pressKeyPrefix(PressClass::CustomB), fifth);
-    settings_.writeAll(kPressRangeSection, sizes);
-
-    renamePressSections(pressListPath_, fourth, fifth);
+    // The names stand in both files or in neither: a new name that only one of them holds
+    // would show the old one after the next start.
+    renamePressSectionsWith(pressListPath_, fourth, fifth,
+                            [&] { return settings_.writeAll(kPressRangeSection, sizes); });
 
     std::vector<std::pair<std::string, std::string>> choices;
     for (const PressRow& r : kRows)

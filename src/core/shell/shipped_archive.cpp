@@ -18,9 +18,16 @@ constexpr zip_uint64_t kMaxTotalBytes = 4 * kMaxFileBytes;
 
 class Archive {
   public:
-    explicit Archive(const std::string& path) {
-        int error = 0;
-        zip_ = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    explicit Archive(std::string_view bytes) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+        if (source) {
+            zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+            // An archive that did not open leaves its source to the caller.
+            if (!zip_) zip_source_free(source);
+        }
+        zip_error_fini(&error);
     }
     ~Archive() {
         if (zip_) zip_discard(zip_);
@@ -98,23 +105,38 @@ bool isSafeEntryName(std::string_view name) {
     return true;
 }
 
-bool unpackArchive(const std::string& zipPath, const std::string& dir) {
-    Archive archive(zipPath);
+bool readArchive(std::string_view zipBytes, const ArchiveEntrySink& take) {
+    Archive archive(zipBytes);
     if (!archive.get()) return false;
     std::vector<Entry> entries;
     if (!listEntries(archive.get(), entries)) return false;
     bool all = true;
     std::string bytes;
     for (const Entry& entry : entries) {
-        if (!readEntry(archive.get(), entry, bytes)) {
+        if (readEntry(archive.get(), entry, bytes))
+            take(entry.name, bytes);
+        else
             all = false;
-            continue;
-        }
-        const std::string target = dir + entry.name;
-        makeWritable(target);
-        if (!writeFileAtomically(target, bytes)) all = false;
     }
     return all;
+}
+
+WriteResult writeArchiveEntry(const std::string& dir, const std::string& name,
+                              const std::string& bytes, FileDescriptor* lockedNewFile) {
+    const std::string target = dir + name;
+    makeWritable(target);
+    return writeFileAtomically(target, bytes, lockedNewFile);
+}
+
+bool unpackArchive(const std::string& zipPath, const std::string& dir) {
+    const FileContent zip = readWholeFile(zipPath);
+    if (zip.status != ReadStatus::Ok) return false;
+    bool written = true;
+    const bool read =
+        readArchive(zip.bytes, [&](const std::string& name, const std::string& bytes) {
+            if (!writeArchiveEntry(dir, name, bytes)) written = false;
+        });
+    return read && written;
 }
 
 }  // namespace tessavir

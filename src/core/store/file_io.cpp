@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/store/temporary_files.h"
+
 namespace tessavir {
 namespace {
 
@@ -36,18 +38,12 @@ bool readOnlyByBits(const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// The target of one symbolic link, as stored; empty when it cannot be read.
-std::string readLink(const std::string& path, size_t sizeHint) {
-    std::string target(sizeHint > 0 ? sizeHint + 1 : 256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n < 0) return {};
-        if (static_cast<size_t>(n) < target.size()) {
-            target.resize(static_cast<size_t>(n));
-            return target;
-        }
-        target.resize(target.size() * 2);  // the link changed or its size was not known
-    }
+// A file that another user left in a directory that is sticky and writable by everyone: the
+// system refuses to open it for writing there (fs.protected_regular), and a superuser's write,
+// which keeps a file's owner, would hand that user what was written.
+bool anotherUsersInSharedDirectory(const struct stat& file, const struct stat& directory) {
+    return isSharedDirectory(directory) && file.st_uid != ::geteuid() &&
+           file.st_uid != directory.st_uid;
 }
 
 FileStamp stampFrom(const struct stat& info) {
@@ -64,27 +60,6 @@ FileStamp stampFrom(const struct stat& info) {
 }
 
 }  // namespace
-
-std::string directoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string resolveLinks(const std::string& path) {
-    // As many links as the system itself follows in one path.
-    constexpr int kMaxLinks = 40;
-    std::string current = path;
-    for (int hop = 0; hop <= kMaxLinks; ++hop) {
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-        const std::string target = readLink(current, static_cast<size_t>(info.st_size));
-        if (target.empty()) return {};
-        current = target.front() == '/' ? target : directoryOf(current) + "/" + target;
-    }
-    return {};
-}
 
 FileStamp stampOf(const std::string& path) {
     struct stat info {};
@@ -107,14 +82,21 @@ FileContent readWholeFile(const std::string& path, size_t maxBytes) {
     FileContent result;
     const FileDescriptor fd = openForReading(path);
     if (!fd.valid()) {
+        result.error = errno;
         result.status =
             (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Failed;
         return result;
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-        static_cast<unsigned long long>(info.st_size) > maxBytes)
+    if (::fstat(fd.get(), &info) != 0) {
+        result.error = errno;
         return result;
+    }
+    if (!S_ISREG(info.st_mode) || info.st_size < 0 ||
+        static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        result.error = S_ISDIR(info.st_mode) ? EISDIR : S_ISREG(info.st_mode) ? EFBIG : EINVAL;
+        return result;
+    }
     result.stamp = stampFrom(info);
     result.bytes.reserve(static_cast<size_t>(info.st_size));
     std::vector<char> buffer(64 * 1024);
@@ -122,12 +104,14 @@ FileContent readWholeFile(const std::string& path, size_t maxBytes) {
         const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
         if (n < 0) {
             if (errno == EINTR) continue;
+            result.error = errno;
             result.bytes.clear();
             return result;
         }
         if (n == 0) break;
         // The file may grow while it is read; the limit holds regardless.
         if (result.bytes.size() + static_cast<size_t>(n) > maxBytes) {
+            result.error = EFBIG;
             result.bytes.clear();
             return result;
         }
@@ -137,47 +121,57 @@ FileContent readWholeFile(const std::string& path, size_t maxBytes) {
     return result;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes,
-                         FileDescriptor* lockedNewFile) {
-    if (path.empty() || path.back() == '/') return false;
-    const std::string target = resolveLinks(path);
-    if (target.empty()) return false;
+WriteResult writeFileAtomically(const std::string& path, std::string_view bytes,
+                                FileDescriptor* lockedNewFile) {
+    if (path.empty()) return writeFailed(ENOENT);
+    if (path.back() == '/') return writeFailed(EISDIR);
+    const WriteTarget resolved = resolveWriteTarget(path);
+    if (!resolved.result) return resolved.result;
+    const std::string& target = resolved.path;
     const std::string dir = directoryOf(target);
     struct stat dirInfo {};
-    if (::stat(dir.c_str(), &dirInfo) != 0 || readOnlyByBits(dirInfo)) return false;
+    if (::stat(dir.c_str(), &dirInfo) != 0) return writeFailed(errno);
+    if (readOnlyByBits(dirInfo)) return writeFailed(EACCES);
 
-    mode_t mode = 0644;
+    // The chain was resolved here: the file at its end is examined without following a link
+    // that may have taken its place since.
     struct stat info {};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
+    const bool exists = ::lstat(target.c_str(), &info) == 0;
     if (exists) {
-        if (!S_ISREG(info.st_mode) || readOnlyByBits(info) || ::access(target.c_str(), W_OK) != 0)
-            return false;
-        mode = info.st_mode & 07777;
+        if (S_ISLNK(info.st_mode)) return writeFailed(ELOOP);
+        if (S_ISDIR(info.st_mode)) return writeFailed(EISDIR);
+        if (!S_ISREG(info.st_mode)) return writeFailed(EINVAL);
+        if (readOnlyByBits(info) || anotherUsersInSharedDirectory(info, dirInfo))
+            return writeFailed(EACCES);
+        if (::access(target.c_str(), W_OK) != 0) return writeFailed(errno);
     } else if (errno != ENOENT) {
-        return false;
+        return writeFailed(errno);
     }
 
-    std::string temp = target + ".XXXXXX";
-    FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (!fd.valid()) return false;
+    // A new file gets what the umask leaves of 0666; a replaced one keeps its bits, set before
+    // a byte is written.
+    TemporaryFile temp = createTemporaryBeside(target, exists ? 0600 : 0666);
+    if (!temp.result) return temp.result;
+    const int fd = temp.fd.get();
     // A file shared with other users stays theirs when the superuser writes it; anyone else
     // cannot give a file away, and the write goes on regardless.
     if (exists && (info.st_uid != ::geteuid() || info.st_gid != ::getegid())) {
-        [[maybe_unused]] const int given = ::fchown(fd.get(), info.st_uid, info.st_gid);
+        [[maybe_unused]] const int given = ::fchown(fd, info.st_uid, info.st_gid);
     }
-    bool written =
-        ::fchmod(fd.get(), mode) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    if (lockedNewFile)
-        written = written && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
-    else
-        written = written && fd.close();
-    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+    int error = 0;
+    if (exists && ::fchmod(fd, info.st_mode & 07777) != 0)
+        error = errno;
+    else if (!writeAll(fd, bytes) || ::fsync(fd) != 0 ||
+             ::rename(temp.path.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temp.path.c_str());
+        return writeFailed(error);
     }
     syncDirectory(dir);
-    if (lockedNewFile) *lockedNewFile = std::move(fd);
-    return true;
+    // The temporary file was locked from its creation: that lock is now the new file's.
+    if (lockedNewFile) *lockedNewFile = std::move(temp.fd);
+    return {};
 }
 
 }  // namespace tessavir

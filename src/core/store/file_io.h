@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "core/store/file_descriptor.h"
+#include "core/store/write_result.h"
+#include "core/store/write_target.h"
 
 namespace tessavir {
 
@@ -32,6 +34,7 @@ FileDescriptor openForReading(const std::string& path);
 
 struct FileContent {
     ReadStatus status = ReadStatus::Failed;
+    int error = 0;  // the system's error number when the file could not be read
     std::string bytes;
     FileStamp stamp;  // of the file that was read, taken from the open file
 };
@@ -44,26 +47,21 @@ inline constexpr size_t kMaxFileBytes = 64u * 1024 * 1024;
 // readable regular file of at most `maxBytes` (a directory, a pipe, a huge file) is Failed.
 FileContent readWholeFile(const std::string& path, size_t maxBytes = kMaxFileBytes);
 
-// The directory part of a path ("." for a bare name).
-std::string directoryOf(const std::string& path);
-
-// The file that a write to `path` changes: a symbolic link is followed to its final target,
-// which need not exist yet. Empty for a chain of links that does not end.
-std::string resolveLinks(const std::string& path);
-
 // Replaces `path` with `bytes` so that a crash leaves either the old or the new file: the data
-// goes to a temporary file beside it, is flushed to the disk and renamed over the original,
-// then the directory is flushed. A symbolic link stays a link: its target is replaced, beside
-// the target. An existing file keeps its permission bits and, where the system allows, its
-// owner. A read-only file, or any file in a read-only directory, is not replaced, whoever runs
-// the program: read-only means no write permission bit at all, which even the superuser
-// respects here. Returns false, with the original untouched and no temporary file left, when
-// any step fails (a full disk or a file-size limit included).
+// goes to a temporary file beside it (see temporary_files.h), is flushed to the disk and renamed
+// over the original, then the directory is flushed. A symbolic link stays a link: its target is
+// replaced, beside the target, when the system's rule lets a link be followed (write_target.h).
+// An existing file keeps its permission bits and, where the system allows, its owner; a new one
+// gets 0666 less the umask, as with any program. A read-only file, or any file in a read-only
+// directory, is not replaced, whoever runs the program: read-only means no write permission bit
+// at all, which even the superuser respects here. On failure the original is untouched, no
+// temporary file is left, and the result holds the system's reason (a full disk or a file-size
+// limit included).
 //
 // With `lockedNewFile`, the new file is locked (flock) before it takes the name and handed back
 // open and locked: a writer holding the old file's lock thus keeps others off the new file
 // until it has taken its stamp and releases it.
-bool writeFileAtomically(const std::string& path, std::string_view bytes,
-                         FileDescriptor* lockedNewFile = nullptr);
+WriteResult writeFileAtomically(const std::string& path, std::string_view bytes,
+                                FileDescriptor* lockedNewFile = nullptr);
 
 }  // namespace tessavir

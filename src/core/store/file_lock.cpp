@@ -16,7 +16,6 @@
 namespace tessavir {
 namespace {
 
-constexpr std::chrono::milliseconds kLongestWait{2000};
 constexpr std::chrono::milliseconds kLongestPause{16};
 
 // Whether the locked descriptor still stands for what `path` names now: the same file, or, for
@@ -40,14 +39,16 @@ bool stillNamed(const FileDescriptor& fd, const std::string& path, bool lockedFi
 // file is locked through its directory until it exists.
 // flock rather than fcntl locks: an fcntl lock is dropped when the process closes any other
 // descriptor of the file, which every read here does.
-FileWriteLock::FileWriteLock(const std::string& path) {
-    const std::string target = resolveLinks(path);
-    if (target.empty()) return;
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+FileWriteLock::FileWriteLock(const std::string& path, std::chrono::milliseconds longestWait) {
+    const WriteTarget resolved = resolveWriteTarget(path);
+    if (!resolved.result) return;  // the write is refused anyway
+    const std::string& target = resolved.path;
+    const auto deadline = std::chrono::steady_clock::now() + longestWait;
     std::chrono::milliseconds pause{1};
     for (;;) {
         bool lockedFile = true;
-        FileDescriptor fd = openForReading(target);
+        // Not through a link that took the name since the chain was resolved.
+        FileDescriptor fd(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
         if (!fd.valid()) {
             if (errno != ENOENT) return;  // unreadable: the write is refused anyway
             lockedFile = false;

@@ -3,6 +3,7 @@
 // programs changing different keys at the same moment both keep their change. Readers take no
 // lock: a writer replaces the file in one step, so a reader always sees a whole file.
 
+#include <chrono>
 #include <string>
 
 #include "core/store/file_descriptor.h"
@@ -11,10 +12,14 @@ namespace tessavir {
 
 class FileWriteLock {
   public:
-    // Locks the file that a write to `path` would change (symbolic links followed). Waits a
-    // moment for another writer; a writer that holds the lock for longer (a hung program)
-    // does not stop this one, which goes on without the lock.
-    explicit FileWriteLock(const std::string& path);
+    // How long a writer waits for another's lock: a writer that holds it for longer (a hung
+    // program) does not stop this one, which goes on without the lock.
+    static constexpr std::chrono::milliseconds kUsualWait{2000};
+
+    // Locks the file that a write to `path` would change (symbolic links followed as a write
+    // follows them), waiting at most `longestWait` for another writer.
+    explicit FileWriteLock(const std::string& path,
+                           std::chrono::milliseconds longestWait = kUsualWait);
     FileWriteLock(const FileWriteLock&) = delete;
     FileWriteLock& operator=(const FileWriteLock&) = delete;
 

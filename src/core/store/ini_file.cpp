@@ -71,7 +71,7 @@ bool editFile(const std::string& path, bool createIfMissing, Edit edit) {
     if (file.status == ReadStatus::Failed) return false;
     if (file.status == ReadStatus::Missing && !createIfMissing) return true;
     if (!edit(file.bytes)) return true;
-    return writeFileAtomically(path, file.bytes);
+    return writeFileAtomically(path, file.bytes).ok();
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ std::string readSetting(const std::string& path, const std::string& section, con
     return store.read(section, key, defaultText);
 }
 
-void writeSetting(const std::string& path, const std::string& section, const std::string& key,
-                  const std::string& value) {
+WriteResult writeSetting(const std::string& path, const std::string& section,
+                         const std::string& key, const std::string& value) {
     SettingsStore store(path);
-    store.write(section, key, value);
+    return store.write(section, key, value);
 }
 
 std::string SettingsStore::read(const std::string& section, const std::string& key,
@@ -77,24 +77,25 @@ std::string SettingsStore::read(const std::string& section, const std::string& k
     return text;
 }
 
-void SettingsStore::write(const std::string& section, const std::string& key,
-                          const std::string& value) {
-    if (section.empty()) return;
+WriteResult SettingsStore::write(const std::string& section, const std::string& key,
+                                 const std::string& value) {
+    if (section.empty()) return {};
     if (key.empty()) {
         refresh();
-        if (!readable_ || !this->section(foldedName(encoded(section)))) return;
+        if (!readable_) return unreadable();
+        if (!this->section(foldedName(encoded(section)))) return {};
         const std::string hexSection = encoded(section);
-        replaceWith([&](std::string& text) { return removeProfileSection(text, hexSection); });
-        return;
+        return replaceWith(
+            [&](std::string& text) { return removeProfileSection(text, hexSection); });
     }
-    writeAll(section, {{key, value}});
+    return writeAll(section, {{key, value}});
 }
 
-void SettingsStore::writeAll(const std::string& section,
-                             const std::vector<std::pair<std::string, std::string>>& values) {
-    if (section.empty()) return;
+WriteResult SettingsStore::writeAll(
+    const std::string& section, const std::vector<std::pair<std::string, std::string>>& values) {
+    if (section.empty()) return {};
     refresh();
-    if (!readable_) return;
+    if (!readable_) return unreadable();
     const std::string hexSection = encoded(section);
     struct Edit {
         std::string key, value;  // hex; an empty value deletes the key
@@ -110,8 +111,8 @@ void SettingsStore::writeAll(const std::string& section,
         if (e.value.empty() ? stored == nullptr : stored && stored->rawValue == e.value) continue;
         edits.push_back(std::move(e));
     }
-    if (edits.empty()) return;
-    replaceWith([&](std::string& text) {
+    if (edits.empty()) return {};
+    return replaceWith([&](std::string& text) {
         bool changed = false;
         for (const Edit& e : edits)
             changed |= e.value.empty() ? removeProfileKey(text, hexSection, e.key)
@@ -125,8 +126,21 @@ std::uint64_t SettingsStore::version() {
     return version_;
 }
 
+void SettingsStore::keepInMemory(std::string text) {
+    inMemory_ = true;
+    ownFile_ = FileDescriptor();
+    readable_ = true;
+    loaded_ = true;
+    bytes_ = std::move(text);
+    indexSections();
+}
+
+WriteResult SettingsStore::unreadable() const {
+    return writeFailed(readError_);
+}
+
 void SettingsStore::refresh(bool evenInBatch) {
-    if (batchDepth_ > 0 && !evenInBatch) return;
+    if (inMemory_ || (batchDepth_ > 0 && !evenInBatch)) return;
     const FileStamp now = stampOf(path_);
     // The file this store wrote last and still holds open keeps its inode number to itself, so
     // an unchanged stamp is that very file even within the file clock's tick.
@@ -143,6 +157,7 @@ void SettingsStore::refresh(bool evenInBatch) {
     // A file that exists but cannot be read is neither shown as empty settings to write over
     // nor read again until it changes.
     readable_ = content.status != ReadStatus::Failed;
+    readError_ = content.error;
     stamp_ = ok ? content.stamp : now;
     if (loaded_ && ok && content.bytes == bytes_) return;  // the index still holds
     bytes_ = ok ? std::move(content.bytes) : std::string();
@@ -165,21 +180,27 @@ bool SettingsStore::recentlyChanged(const FileStamp& stamp) {
 }
 
 template <typename Edit>
-void SettingsStore::replaceWith(Edit edit) {
+WriteResult SettingsStore::replaceWith(Edit edit) {
+    if (inMemory_) {
+        if (edit(bytes_)) indexSections();
+        return {};
+    }
     // The file is read again inside the lock, so that what another writer stored a moment ago
     // is kept, not overwritten with this store's older picture.
     const FileWriteLock lock(path_);
     refresh(true);
-    if (!readable_) return;
+    if (!readable_) return unreadable();
     std::string text = bytes_;
-    if (!edit(text)) return;
+    if (!edit(text)) return {};
     FileDescriptor written;
-    if (!writeFileAtomically(path_, text, &written)) return;
+    const WriteResult result = writeFileAtomically(path_, text, &written);
+    if (!result) return result;
     bytes_ = std::move(text);
     ownFile_ = std::move(written);
     stamp_ = stampOf(ownFile_);
     unlockFile(ownFile_);
     indexSections();
+    return result;
 }
 
 void SettingsStore::indexSections() {

@@ -19,9 +19,9 @@ std::string readSetting(const std::string& path, const std::string& section, con
                         const std::string& defaultText = "");
 
 // An empty key deletes the section, an empty value deletes the key; otherwise writes the value.
-// A write the system refuses is ignored: the caller carries on.
-void writeSetting(const std::string& path, const std::string& section, const std::string& key,
-                  const std::string& value);
+// The result says why a write the system refused did not happen; most callers carry on.
+WriteResult writeSetting(const std::string& path, const std::string& section,
+                         const std::string& key, const std::string& value);
 
 // Each GBK byte of the text as two upper-case hex digits.
 std::string hexEncodeText(const std::string& utf8);
@@ -41,10 +41,16 @@ class SettingsStore {
 
     std::string read(const std::string& section, const std::string& key,
                      const std::string& defaultText = "");
-    void write(const std::string& section, const std::string& key, const std::string& value);
+    // A write that changes nothing succeeds without touching the file.
+    WriteResult write(const std::string& section, const std::string& key, const std::string& value);
     // Several keys of one section in one replacement of the file; empty values delete their keys.
-    void writeAll(const std::string& section,
-                  const std::vector<std::pair<std::string, std::string>>& values);
+    WriteResult writeAll(const std::string& section,
+                         const std::vector<std::pair<std::string, std::string>>& values);
+
+    // From now on the settings are `text`, held in memory only: the file is neither read nor
+    // written again. For a run without a usable program directory.
+    void keepInMemory(std::string text);
+    bool inMemory() const { return inMemory_; }
 
     // Changes whenever the file's content as this store sees it may have changed; lets readers
     // keep what they derived from the settings until then.
@@ -87,7 +93,9 @@ class SettingsStore {
     // Applies `edit` to the file's text as it is now and replaces the file when the text
     // changed, holding the file's write lock from the read to the replacement.
     template <typename Edit>
-    void replaceWith(Edit edit);
+    WriteResult replaceWith(Edit edit);
+    // Why the file cannot be written over: it exists but could not be read.
+    WriteResult unreadable() const;
     SectionEntry* section(const std::string& foldedHexName);
     const KeyEntry* entry(const std::string& hexSection, const std::string& hexKey);
     const std::string& encoded(const std::string& utf8);
@@ -96,6 +104,8 @@ class SettingsStore {
     std::string path_;
     bool loaded_ = false;
     bool readable_ = true;
+    int readError_ = 0;  // why the file could not be read
+    bool inMemory_ = false;
     int batchDepth_ = 0;
     FileStamp stamp_;
     FileDescriptor ownFile_;  // the file as this store last wrote it, while nobody changed it

@@ -133,5 +133,19 @@ TEST_F(DxfWriterTest, ChineseLabelsAreWrittenAsUnicodeEscapes) {
     EXPECT_NE(std::find(labels.begin(), labels.end(), "\\U+76D2\\U+957F"), labels.end());  // 盒长
 }
 
+// A control character in a label would end the group's line: it is written as '?'.
+TEST_F(DxfWriterTest, ControlCharactersInALabelKeepTheFileReadable) {
+    DieDrawing d = dieDrawing(BoxStyle::TuckTopLockBottom, defaultsOf(2));
+    const size_t before = d.texts.size();
+    d.texts.push_back({{0, 0}, 5, "A\nB\x1b\x7f\r长"});
+    const DxfFile f = readDxf(dxfOf(d));
+    ASSERT_EQ(f.error, "");
+    std::vector<std::string> labels;
+    for (const DxfEntity& e : f.entities)
+        if (e.type == "TEXT") labels.push_back(e.text(1));
+    ASSERT_EQ(labels.size(), before + 1);
+    EXPECT_EQ(labels.back(), "A?B???\\U+957F");
+}
+
 }  // namespace
 }  // namespace tessavir

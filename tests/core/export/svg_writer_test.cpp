@@ -9,6 +9,7 @@
 #include "core/export/die_drawing.h"
 #include "core/export/drawing_page.h"
 #include "core/export/number_text.h"
+#include "core/export/svg_text.h"
 #include "style_defaults.h"
 
 namespace tessavir {
@@ -39,6 +40,29 @@ TEST_F(SvgWriterTest, PageAtTrueSizeWithEveryRuleAndTheLegend) {
     EXPECT_EQ(count(svg, "stroke=\"#0050C8\""), 2u);
     for (const char* label : {"刀线（裁切）", "压痕线（折叠）", "尺寸标注", "挂盒", "555 × 330 mm"})
         EXPECT_NE(svg.find(label), std::string::npos) << label;
+}
+
+// Texts reach the file as an XML parser accepts them: reserved characters as entities, and
+// characters that XML 1.0 does not allow (an escape pasted into a press name) left out.
+TEST_F(SvgWriterTest, EveryTextIsWellFormedXml) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"自定A机", "自定A机"},
+        {"A&B <C> \"D\"", "A&amp;B &lt;C&gt; &quot;D&quot;"},
+        {"A\x1b[31mB", "A[31mB"},
+        {std::string("A\0B", 3), "AB"},
+        {"\x01\x08\x0b\x0c\x1f\x7f", "\x7f"},
+        {"tab\tline\nend\r", "tab\tline\nend\r"},
+        {"\xef\xbf\xbe\xef\xbf\xbf!", "!"},        // U+FFFE and U+FFFF
+        {"\xff\xfe", "\xef\xbf\xbd\xef\xbf\xbd"},  // bytes that are not UTF-8 as U+FFFD
+    };
+    for (const auto& [text, written] : cases) EXPECT_EQ(svgEscaped(text), written) << text;
+
+    // On the page too: no control character reaches the file.
+    DieDrawing d = dieDrawing(BoxStyle::HangerBox, defaultsOf(3));
+    d.texts.push_back({{0, 0}, 5, "N\x1bN"});
+    const std::string svg = svgOf(d);
+    EXPECT_EQ(svg.find('\x1b'), std::string::npos);
+    EXPECT_NE(svg.find(">NN</text>"), std::string::npos);
 }
 
 TEST(NumberText, MillimetresToATenThousandthWithoutTrailingZeros) {

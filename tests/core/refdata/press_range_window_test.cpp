@@ -192,6 +192,24 @@ TEST_F(PressRangeWindowTest, ClosingOtherwiseWritesNothing) {
     EXPECT_EQ(readBytes(files.pressListPath()), pressList);
 }
 
+// A new name stands in the settings and in the press list, or in neither: with either file
+// read-only, both keep the old name.
+TEST_F(PressRangeWindowTest, ARenameChangesBothFilesOrNeither) {
+    for (const std::string& locked : {files.settingsPath(), files.pressListPath()}) {
+        SCOPED_TRACE(locked);
+        const std::string settingsBefore = readBytes(files.settingsPath());
+        const std::string pressListBefore = readBytes(files.pressListPath());
+        ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+        open();
+        pasteInto(*window, "编辑框68", "N");
+        click("印刷尺寸确定");
+        EXPECT_EQ(setting(kSection, "自定义1"), "自定A机");
+        EXPECT_EQ(readBytes(files.settingsPath()), settingsBefore);
+        EXPECT_EQ(readBytes(files.pressListPath()), pressListBefore);
+        ASSERT_EQ(::chmod(locked.c_str(), 0644), 0);
+    }
+}
+
 TEST_F(PressRangeWindowTest, MissingPressListStaysMissing) {
     ASSERT_EQ(::remove(files.pressListPath().c_str()), 0);
     open();

@@ -2,20 +2,28 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "../support/child_process.h"
 #include "../support/file_bytes.h"
 #include "../support/temp_dir.h"
 #include "core/shell/default_archive.h"
 #include "core/store/settings_store.h"
+#include "core/store/write_result.h"
 
 namespace tessavir {
 namespace {
 
 using testing::readBytes;
+using testing::startChild;
 using testing::TempDir;
+using testing::waitForChild;
 using testing::writeBytes;
 
 struct Shipped {
@@ -179,6 +187,119 @@ TEST_F(FirstStart, DeletingTheArchiveRestoresTheShippedFiles) {
     prepareProgramFiles(files);
     EXPECT_EQ(readBytes(files.settingsPath()), shipped);
     EXPECT_EQ(readSetting(files.settingsPath(), "吨价", "吨价"), "4270");
+}
+
+// Programs started at the same moment on a missing program directory (a double click at the
+// first start, or several scripts): each waits until the shipped files are in place, so none
+// cuts the settings file down to what it wrote itself. Every program stores a key of its own.
+TEST(FirstStartTogether, EveryProgramFindsTheShippedFilesAndKeepsItsKey) {
+    constexpr int kRounds = 8;
+    constexpr int kPrograms = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        TempDir scratch;
+        const ProgramFiles files{scratch.file("Orlacq/")};
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<int> children;
+        for (int p = 0; p < kPrograms; ++p) {
+            children.push_back(startChild([&, p] {
+                ::close(go[1]);
+                char c;
+                if (::read(go[0], &c, 1) != 0) return 1;  // all start when the pipe closes
+                SettingsStore settings(files.settingsPath());
+                prepareProgramFiles(files, settings);
+                // What a program that found no shipped values would see.
+                if (settings.read("吨价", "吨价") != "4270") return 3;
+                settings.write("程序", "P" + std::to_string(p), "1");
+                return 0;
+            }));
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (const int child : children) EXPECT_EQ(waitForChild(child), 0);
+        for (const Shipped& shipped : kCatalogue)
+            EXPECT_EQ(readSetting(files.settingsPath(), shipped.section, shipped.key),
+                      shipped.value)
+                << shipped.section << "/" << shipped.key;
+        for (int p = 0; p < kPrograms; ++p)
+            EXPECT_EQ(readSetting(files.settingsPath(), "程序", "P" + std::to_string(p)), "1") << p;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(files.dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names,
+                  (std::vector<std::string>{"gjxt.ini", "gjxtys.ini", "help.html", "imagee.zip"}));
+    }
+}
+
+// A start removes what killed writers left in the program directory: temporary files of its
+// own that nobody holds. A living writer's file, and the user's files, stay.
+TEST_F(FirstStart, LaterStartsRemoveTemporaryFilesThatNobodyHolds) {
+    prepareProgramFiles(files);
+    const std::string stale[] = {files.dir + ".gjxt.ini.tessavir-Ab3dE9",
+                                 files.dir + ".imagee.zip.tessavir-000000"};
+    for (const std::string& path : stale) writeBytes(path, "a killed writer's copy");
+    const std::string held = files.dir + ".gjxtys.ini.tessavir-zZ9yY8";
+    const std::string user = files.dir + "gjxt.ini.backup";
+    writeBytes(held, "a living writer's copy");
+    writeBytes(user, "the user's copy");
+    testing::LockHolder writer(held);
+    ASSERT_TRUE(writer.held());
+
+    prepareProgramFiles(files);
+    for (const std::string& path : stale) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(readBytes(held), "a living writer's copy");
+    EXPECT_EQ(readBytes(user), "the user's copy");
+    EXPECT_TRUE(writer.release());
+}
+
+// Where the program cannot keep its files at all, it says so and why, in the system's words.
+TEST(UnusableProgramDir, IsReportedWithTheSystemsReason) {
+    TempDir scratch;
+    writeBytes(scratch.file("plain"), "a file, not a directory");
+    std::filesystem::create_directories(scratch.file("locked"));
+    ASSERT_EQ(::chmod(scratch.file("locked").c_str(), 0555), 0);  // the superuser's too
+    struct Case {
+        const char* what;
+        std::string dir;
+        int error;
+    };
+    const Case cases[] = {
+        {"a file in the way", scratch.file("plain/Orlacq/"), ENOTDIR},
+        {"a device", "/dev/null/", ENOTDIR},
+        {"a directory nobody may write to", scratch.file("locked/"), EACCES},
+    };
+    for (const Case& c : cases) {
+        const ProgramDirStatus status = prepareProgramFiles(ProgramFiles{c.dir});
+        EXPECT_FALSE(status.usable) << c.what;
+        EXPECT_EQ(status.error, c.error) << c.what;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.file("locked")));
+}
+
+// The desktop program then works on the shipped settings in memory: layouts find their paper
+// and presses, and nothing is written anywhere.
+TEST(UnusableProgramDir, TheRunKeepsTheShippedSettingsInMemory) {
+    TempDir scratch;
+    std::filesystem::create_directories(scratch.file("locked"));
+    ASSERT_EQ(::chmod(scratch.file("locked").c_str(), 0555), 0);
+    const ProgramFiles files{scratch.file("locked/")};
+    SettingsStore settings(files.settingsPath());
+    const std::string message = prepareOrKeepInMemory(files, settings);
+    EXPECT_NE(message.find(files.dir), std::string::npos) << message;
+    EXPECT_NE(message.find(systemErrorText(EACCES)), std::string::npos) << message;
+    EXPECT_TRUE(settings.inMemory());
+    for (const Shipped& s : kCatalogue)
+        EXPECT_EQ(settings.read(s.section, s.key), s.value) << s.section << "/" << s.key;
+    EXPECT_TRUE(settings.write("吨价", "吨价", "5000").ok());
+    EXPECT_EQ(settings.read("吨价", "吨价"), "5000");
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.file("locked")));
+
+    // A usable directory gives no message.
+    SettingsStore usable(scratch.file("fine/gjxt.ini"));
+    EXPECT_EQ(prepareOrKeepInMemory(ProgramFiles{scratch.file("fine/")}, usable), "");
+    EXPECT_FALSE(usable.inMemory());
 }
 
 TEST(UnusableProgramDir, StartsAnyway) {

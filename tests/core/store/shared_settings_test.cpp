@@ -22,6 +22,7 @@ namespace tessavir {
 namespace {
 
 using testing::ChildLimits;
+using testing::LockHolder;
 using testing::readBytes;
 using testing::startChild;
 using testing::TempDir;
@@ -174,24 +175,12 @@ TEST(SharedSettingsFile, AHeldLockDelaysNoReadAndStopsNoWrite) {
     TempDir scratch;
     const std::string path = scratch.file("gjxt.ini");
     writeSetting(path, "汇率", "汇率", "1.142");
-    int locked[2], release[2];
-    ASSERT_EQ(::pipe(locked), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const int holder = startChild([&] {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) return 1;
-        char c = 1;
-        if (::write(locked[1], &c, 1) != 1) return 1;
-        return ::read(release[0], &c, 1) == 1 ? 0 : 1;
-    });
-    char c = 0;
-    ASSERT_EQ(::read(locked[0], &c, 1), 1);
+    LockHolder holder(path);
+    ASSERT_TRUE(holder.held());
     EXPECT_EQ(readSetting(path, "汇率", "汇率"), "1.142");
     writeSetting(path, "汇率", "汇率", "7.1");
     EXPECT_EQ(readSetting(path, "汇率", "汇率"), "7.1");
-    ASSERT_EQ(::write(release[1], &c, 1), 1);
-    EXPECT_EQ(waitForChild(holder), 0);
-    for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
+    EXPECT_TRUE(holder.release());
 }
 
 // A disk that takes no more bytes, or a file-size limit: the write fails like any other, the

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace tessavir::testing {
 
@@ -17,5 +18,25 @@ struct ChildLimits {
 int startChild(const std::function<int()>& body, const ChildLimits& limits = {});
 // Waits for a child: its exit status, or -1 when it died of a signal.
 int waitForChild(int pid);
+
+// Another program that holds an advisory lock (flock) on a file from its start until it is
+// released: a writer in the middle of its write, or a hung one.
+class LockHolder {
+  public:
+    // Returns once the lock is held; held() is false when it could not be taken.
+    explicit LockHolder(const std::string& path);
+    ~LockHolder();
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool held() const { return held_; }
+    // Lets the lock go; true when the holder ended as it should.
+    bool release();
+
+  private:
+    int pid_ = -1;
+    int release_[2] = {-1, -1};
+    bool held_ = false;
+};
 
 }  // namespace tessavir::testing
