@@ -3,23 +3,24 @@
 #include <limits>
 
 #include "core/common/numbers.h"
+#include "core/fitting/sheet_pipeline.h"
 
 namespace tessavir {
 namespace {
 
-// The evaluator with the trail of what it evaluated last.
+// The pipeline with the trail of what it evaluated last.
 struct TrackedEvaluator {
-    LayoutEvaluator evaluator;
+    SheetPipeline pipeline;
     SearchTrail& trail;
     // The imposed size; the paper and the utilization follow in `complete` where needed.
     Evaluation evaluate(int across, int down) {
-        Evaluation e = evaluator.imposedSize(across, down);
+        Evaluation e = pipeline.imposedSize(across, down);
         trail.evaluated = true;
-        trail.lastSlot = e.sheetSlot;
-        if (e.sheetSlot != 0) trail.lastCutSlot = e.sheetSlot;
+        trail.lastSlot = e.cut.slot;
+        if (e.cut.slot != 0) trail.lastCutSlot = e.cut.slot;
         return e;
     }
-    void complete(Evaluation& e) { evaluator.completePaperAndUtilization(e); }
+    void complete(Evaluation& e) { pipeline.completePaperAndUtilization(e); }
 };
 
 // One pass: `alongLength` limits the imposed length, `alongWidth` the imposed width.
@@ -27,24 +28,24 @@ struct PassLimits {
     double maxLength, minLength, maxWidth, minWidth;
 };
 
-void runPass(TrackedEvaluator& ev, const SearchState& state, const PassLimits& lim,
+void runPass(TrackedEvaluator& ev, const SheetRequest& request, const PassLimits& lim,
              std::vector<Candidate>& table) {
-    const bool byPress = state.mode == SearchMode::ByPress;
-    const bool twoPiece = state.request.twoPiece;
+    const bool byPress = searchModeOf(request) == SearchMode::ByPress;
+    const bool twoPiece = request.layout.twoPiece;
     for (int across = 1; across <= kMaxSearchCount; ++across) {
         const Evaluation first = ev.evaluate(across, 1);
         if (greater(first.imposedLength, lim.maxLength)) return;
         if (byPress && less(first.imposedLength, lim.minLength)) continue;
         for (int down = 1; down <= kMaxSearchCount; ++down) {
             // A work-and-turn sheet needs an even count along one edge.
-            if (state.workAndTurn && across % 2 == 1 && down % 2 == 1) continue;
+            if (request.workAndTurn && across % 2 == 1 && down % 2 == 1) continue;
             Evaluation e = down == 1 ? first : ev.evaluate(across, down);
             if (greater(e.imposedLength, lim.maxLength) || greater(e.imposedWidth, lim.maxWidth))
                 break;
             if (byPress && !greaterOrEqual(e.imposedWidth, lim.minWidth)) continue;
             ev.complete(e);
             if (e.hasUtilization)
-                table.push_back({twoPiece, state.method, across, down, e.utilization});
+                table.push_back({twoPiece, request.method, across, down, e.utilization});
         }
     }
 }
@@ -54,6 +55,10 @@ bool within(double value, double max, double min) {
 }
 
 }  // namespace
+
+SearchMode searchModeOf(const SheetRequest& request) {
+    return request.mode == ImpositionMode::ByPaper ? SearchMode::ByPaper : SearchMode::ByPress;
+}
 
 SearchLimits searchLimitsFor(SearchMode mode, const ReferenceData& data) {
     if (mode == SearchMode::ByPaper)
@@ -65,32 +70,33 @@ SearchLimits searchLimitsFor(SearchMode mode, const ReferenceData& data) {
             toFloat(toNumber(r.minLength)), toFloat(toNumber(r.minWidth))};
 }
 
-void searchLayouts(const SearchState& state, const ReferenceData& data,
+void searchLayouts(const SheetRequest& request, const ReferenceData& data,
                    std::vector<Candidate>& table, SearchTrail& trail) {
-    const SearchLimits limits = searchLimitsFor(state.mode, data);
+    const SearchMode mode = searchModeOf(request);
+    const SearchLimits limits = searchLimitsFor(mode, data);
     const double maxL = limits.maxLength, maxW = limits.maxWidth;
     // By paper there is no smallest sheet at all (not even an empty one).
-    const bool byPaper = state.mode == SearchMode::ByPaper;
+    const bool byPaper = mode == SearchMode::ByPaper;
     const double none = -std::numeric_limits<double>::infinity();
     const double minL = byPaper ? none : limits.minLength;
     const double minW = byPaper ? none : limits.minWidth;
-    TrackedEvaluator ev{LayoutEvaluator(state, data), trail};
+    TrackedEvaluator ev{SheetPipeline(request, data), trail};
 
-    if (state.request.twoPiece) {
+    if (request.layout.twoPiece) {
         // The two pieces are one layout: 1 × 1, once for each way it fits; the ranking drops the
         // second.
         Evaluation e = ev.evaluate(1, 1);
         ev.complete(e);
         if (!e.hasUtilization) return;
-        const Candidate row{true, state.method, 1, 1, e.utilization};
+        const Candidate row{true, request.method, 1, 1, e.utilization};
         if (within(e.imposedLength, maxL, minL) && within(e.imposedWidth, maxW, minW))
             table.push_back(row);
         if (within(e.imposedLength, maxW, minW) && within(e.imposedWidth, maxL, minL))
             table.push_back(row);
         return;
     }
-    runPass(ev, state, {maxL, minL, maxW, minW}, table);
-    runPass(ev, state, {maxW, minW, maxL, minL}, table);
+    runPass(ev, request, {maxL, minL, maxW, minW}, table);
+    runPass(ev, request, {maxW, minW, maxL, minL}, table);
 }
 
 }  // namespace tessavir
