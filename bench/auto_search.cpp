@@ -63,8 +63,10 @@ void BM_SearchAndRanking(benchmark::State& state) {
     const ReferenceData data = s.w.referenceData();
     const SheetRequest request = readSheetRequest(s.w, LayoutMethod::One);
     std::size_t found = 0;
+    // As the window does, the table keeps its room from one search to the next.
+    std::vector<Candidate> table;
     for (auto _ : state) {
-        std::vector<Candidate> table;
+        table.clear();
         SearchTrail trail;
         searchLayouts(request, data, table, trail);
         found = table.size();

@@ -54,10 +54,17 @@ void showOtherPlateSheet(SheetFigures& f, const LayoutRequest& layout) {
     f.otherPlate.imposedWidth = Figure::number(other.imposedWidth);
 }
 
+// The layout of a request whose copies the search only measures.
+LayoutRequest measuredOnly(LayoutRequest layout) {
+    layout.placeCopies = false;
+    return layout;
+}
+
 }  // namespace
 
 SheetPipeline::SheetPipeline(const SheetRequest& request, const ReferenceData& data)
     : request_(request),
+      counted_(measuredOnly(request.layout)),
       data_(data),
       margins_{request.layout.params.gripper, request.layout.params.trim, request.workAndTurn},
       area_(materialAreaOf(request.layout.style, request.layout.dims, ratedPiece(request))),
@@ -67,10 +74,7 @@ SheetPipeline::SheetPipeline(const SheetRequest& request, const ReferenceData& d
       customWidth_(toNumber(data.customPaperLength)),
       customLength_(toNumber(data.customPaperWidth)) {}
 
-double SheetPipeline::throughField(double value) {
-    if (value > -1e13 && value < 1e13 &&
-        value == static_cast<double>(static_cast<long long>(value)))
-        return fieldValue(value);
+double SheetPipeline::throughText(double value) {
     const std::uint64_t key = std::bit_cast<std::uint64_t>(value);
     const auto it = fieldValues_.find(key);
     if (it != fieldValues_.end()) return it->second;
@@ -194,13 +198,12 @@ std::optional<float> SheetPipeline::rate(const PaperFit& paper, const SheetRatin
 
 // ---- The search -----------------------------------------------------------------------------
 
-Evaluation SheetPipeline::imposedSize(int across, int down) {
-    Evaluation e;
-    LayoutRequest layout = request_.layout;
-    layout.params.acrossCount = across;
-    layout.params.downCount = down;
+MeasuredSheet SheetPipeline::imposedSize(int across, int down) {
+    MeasuredSheet e;
+    counted_.params.acrossCount = across;
+    counted_.params.downCount = down;
     BlockExtents block;
-    const BlockLayout laid = layoutFor(request_.method, layout);
+    const BlockLayout laid = layoutFor(request_.method, counted_);
     if (laid.laidOut) block = {laid.extentAcross, laid.extentDown};
     const SheetSize size = imposedSizeFrom(block, margins_, across, down);
     e.imposedLength = throughField(size.length);
@@ -227,7 +230,7 @@ void SheetPipeline::completePaperAndUtilization(Evaluation& e) {
 }
 
 Evaluation SheetPipeline::evaluate(int across, int down) {
-    Evaluation e = imposedSize(across, down);
+    Evaluation e(imposedSize(across, down));
     completePaperAndUtilization(e);
     return e;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/common/numbers.h"
 #include "core/fitting/imposition_frame.h"
 #include "core/fitting/paper_fit.h"
 #include "core/fitting/sheet_request.h"
@@ -23,13 +24,19 @@
 
 namespace tessavir {
 
-// One count of copies as the search evaluates it: the figures the window's fields would hold
-// after the same steps.
-struct Evaluation {
+// One count of copies as the search measures it first: the sheet's size.
+struct MeasuredSheet {
     double imposedLength = 0;  // 拼后长
     double imposedWidth = 0;   // 拼后宽
     double copies = 0;         // 拼后总拼数
     SheetChoice cut;           // sheet paper by press: the cut that holds the sheet, if any
+};
+
+// One count of copies as the search evaluates it: the figures the window's fields would hold
+// after the same steps.
+struct Evaluation : MeasuredSheet {
+    Evaluation() = default;
+    explicit Evaluation(const MeasuredSheet& sheet) : MeasuredSheet(sheet) {}
     PaperFit paper;
     bool hasUtilization = false;
     float utilization = 0;  // 纸张利用率
@@ -46,7 +53,7 @@ class SheetPipeline {
     // size (the gripper on the longer side, a tie counting as landscape), the paper and the
     // utilization. In two steps, since the search needs the paper only for the sheets the press
     // or the paper takes.
-    Evaluation imposedSize(int across, int down);
+    MeasuredSheet imposedSize(int across, int down);
     void completePaperAndUtilization(Evaluation& e);
     Evaluation evaluate(int across, int down);
 
@@ -71,9 +78,14 @@ class SheetPipeline {
     // The paper into the fields the paper steps write.
     void showPaper(SheetFigures& f, const PaperFit& fit, const std::string& typedWidth);
 
-    double throughField(double value);
+    // fieldValue, remembered for the numbers that need their text.
+    double throughField(double value) {
+        return isWholeFieldNumber(value) ? fieldValue(value) : throughText(value);
+    }
+    double throughText(double value);
 
     SheetRequest request_;
+    LayoutRequest counted_;  // the request's layout, with the counts an evaluation sets
     const ReferenceData& data_;
     SheetMargins margins_;
     float area_ = 0;

@@ -106,7 +106,9 @@ void runSearch(MainWindow& w, SearchMode mode) {
     for (const char* name : kTableLists) clearList(w, name);
     for (const char* name : kShortLists) clearList(w, name);
     clearList(w, "最终利用率列表框");
-    w.search = {};
+    // The table keeps its room from one search to the next: a search may find a million rows.
+    w.search.table.clear();
+    w.search.ranking = {};
     unselectMethods(w);
     w.form.at("两片接").checked = false;
 

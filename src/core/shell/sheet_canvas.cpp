@@ -81,14 +81,14 @@ void drawSheet(MainWindow& w, const SheetRequest& request, const PlacedSheet& sh
         w.draw.px = computePixelSizes(layout.dims, s, w.draw.drawZoom);
         CopyShapes shapes(buildDieline(layout.style, w.draw.px),
                           pieceTwoTop(layout.style, w.draw.px));
-        for (const CopyPlacement& copy : visibleCopiesInDrawingOrder(
-                 sheet.block, placed.originX, placed.originY, window, kMaxSheetOps)) {
-            w.draw.originX = toExtent(copy.x * s);
-            w.draw.originY = toExtent(copy.y * s);
-            drawDielineAt(canvas, shapes.get(copy.turn, copy.piece), w.draw.originX,
-                          w.draw.originY);
-            if (canvas.ops().size() >= kMaxSheetOps) break;
-        }
+        forEachCopyInDrawingOrder(sheet.block, placed.originX, placed.originY, window, kMaxSheetOps,
+                                  [&](const CopyPlacement& copy) {
+                                      w.draw.originX = toExtent(copy.x * s);
+                                      w.draw.originY = toExtent(copy.y * s);
+                                      drawDielineAt(canvas, shapes.get(copy.turn, copy.piece),
+                                                    w.draw.originX, w.draw.originY);
+                                      return canvas.ops().size() < kMaxSheetOps;
+                                  });
     }
     canvas.setBrush(kWhite);
 }

@@ -196,6 +196,16 @@ TEST_F(SearchExactness, CandidatesAndRankingMatchTheFieldByFieldSearch) {
                                       std::to_string(static_cast<int>(choice.method)) +
                                       (choice.twoPiece ? " two-piece" : "");
             ASSERT_EQ(textRowsOf(fast), slow) << where;
+            // On sheet paper the last evaluation leaves its cut in 编辑框3, and the last cut found
+            // stays on the paper button.
+            if (mode == SearchMode::ByPress && window.checked("不使用卷筒纸")) {
+                EXPECT_EQ(trail.lastSlot ? std::to_string(trail.lastSlot) : "", text("编辑框3"))
+                    << where;
+                if (trail.lastCutSlot != 0) {
+                    EXPECT_EQ(cutLabelOfSlot(trail.lastCutSlot), control("纸张尺寸").caption)
+                        << where;
+                }
+            }
             ++searches;
             withCandidates += !fast.empty();
 
