@@ -16,7 +16,7 @@ Figure Figure::number(double written) {
 Figure Figure::percent(float value) {
     Figure f;
     f.form_ = Form::Percent;
-    f.value_ = value;
+    f.value_ = floatFieldValue(value);
     return f;
 }
 

@@ -12,7 +12,7 @@ class Figure {
     enum class Form {
         Empty,
         Number,   // a number written with the shared number-to-text rule
-        Percent,  // a utilization: a 32-bit float written with up to 6 digits
+        Percent,  // a utilization: a 32-bit float, written with up to 6 digits
         Text,     // a text kept as it is (the custom paper's size as stored, a typed roll width)
         Typed,    // typed over by the user: the field holds the text; the figure keeps its number
     };
@@ -28,8 +28,7 @@ class Figure {
 
     Form form() const { return form_; }
     bool shown() const { return form_ != Form::Empty; }
-    // The number the field's text reads as (0 when empty); a percentage as the 32-bit float
-    // it is held as.
+    // The number the field's text reads as (0 when empty).
     double value() const { return value_; }
     // The field's text; for a typed figure only the field has it, and this is empty.
     std::string fieldText() const;
