@@ -42,6 +42,28 @@ ImposedSize pieceSheet(const LayoutRequest& layout, CopyPiece piece) {
         .size;
 }
 
+// The paper as the result fields show it.
+PaperFit shownPaper(const SheetFigures& f) {
+    PaperFit p;
+    p.found = f.paperWidth.shown();
+    p.width = f.paperWidth.value();
+    p.hasLength = f.paperLength.shown();
+    p.length = f.paperLength.value();
+    p.hasCopies = f.totalCopies.shown();
+    p.totalCopies = f.totalCopies.value();
+    return p;
+}
+
+// 纸张利用率 of a paper; without a paper, or without copies counted on it, nothing is shown.
+std::optional<float> ratePaper(float area, bool sheetPaper, const PaperFit& paper,
+                               const SheetRating& sheet) {
+    if (!paper.found || !paper.hasCopies) return std::nullopt;
+    const Utilization u =
+        utilizationOnPaper(area, paper.totalCopies, sheetPaper, paper.length, paper.width, sheet);
+    if (!u.valid) return std::nullopt;
+    return u.percent;
+}
+
 void showSheet(SheetFigures& f, const ImposedSize& size) {
     f.imposedLength = Figure::number(size.imposedLength);
     f.imposedWidth = Figure::number(size.imposedWidth);
@@ -186,14 +208,7 @@ const SheetRating& SheetPipeline::slotRating(int slot) {
 }
 
 std::optional<float> SheetPipeline::rate(const PaperFit& paper, const SheetRating& sheet) const {
-    // Without a paper, or without copies counted on it, nothing is shown.
-    if (!paper.found || !paper.hasCopies) return std::nullopt;
-    const Utilization u =
-        request_.sheetPaper
-            ? utilizationOf(area_, paper.totalCopies, sheet.length, sheet.width, sheet.divisor)
-            : utilizationOf(area_, paper.totalCopies, paper.length, paper.width, 1);
-    if (!u.valid) return std::nullopt;
-    return u.percent;
+    return ratePaper(area_, request_.sheetPaper, paper, sheet);
 }
 
 // ---- The search -----------------------------------------------------------------------------
@@ -415,12 +430,10 @@ void SheetPipeline::showPaper(SheetFigures& f, const PaperFit& fit, const std::s
 Figure shownUtilization(const SheetRequest& request, const SheetFigures& f, const CutTable& cuts) {
     const float area =
         materialAreaOf(request.layout.style, request.layout.dims, ratedPiece(request));
-    const RatedPaper paper{request.sheetPaper, f.paperCaption, f.paperLength.value(),
-                           f.paperWidth.value()};
-    const Utilization u = utilizationOnPaper(area, f.totalCopies.value(), paper, cuts);
-    // Without a paper, or without copies counted on it, nothing is shown.
-    if (!u.valid || !f.paperWidth.shown() || !f.totalCopies.shown()) return Figure();
-    return Figure::percent(u.percent);
+    const SheetRating sheet =
+        request.sheetPaper ? sheetRatingOf(f.paperCaption, cuts) : SheetRating{};
+    const std::optional<float> u = ratePaper(area, request.sheetPaper, shownPaper(f), sheet);
+    return u ? Figure::percent(*u) : Figure();
 }
 
 SheetResult runSheetPipeline(const SheetRequest& request, const ReferenceData& data) {

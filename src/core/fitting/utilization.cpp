@@ -131,9 +131,15 @@ SheetRating sheetRatingOf(const std::string& caption, const CutTable& cuts) {
 
 Utilization utilizationOnPaper(float area, double copies, const RatedPaper& paper,
                                const CutTable& cuts) {
-    if (!paper.sheetPaper) return utilizationOf(area, copies, paper.rollLength, paper.rollWidth, 1);
-    const SheetRating rating = sheetRatingOf(paper.caption, cuts);
-    return utilizationOf(area, copies, rating.length, rating.width, rating.divisor);
+    return utilizationOnPaper(
+        area, copies, paper.sheetPaper, paper.rollLength, paper.rollWidth,
+        paper.sheetPaper ? sheetRatingOf(paper.caption, cuts) : SheetRating{});
+}
+
+Utilization utilizationOnPaper(float area, double copies, bool sheetPaper, double rollLength,
+                               double rollWidth, const SheetRating& sheet) {
+    if (!sheetPaper) return utilizationOf(area, copies, rollLength, rollWidth, 1);
+    return utilizationOf(area, copies, sheet.length, sheet.width, sheet.divisor);
 }
 
 }  // namespace tessavir

@@ -55,5 +55,8 @@ struct RatedPaper {
 };
 Utilization utilizationOnPaper(float area, double copies, const RatedPaper& paper,
                                const CutTable& cuts);
+// The same with the full sheet of sheet paper already looked up.
+Utilization utilizationOnPaper(float area, double copies, bool sheetPaper, double rollLength,
+                               double rollWidth, const SheetRating& sheet);
 
 }  // namespace tessavir
