@@ -22,7 +22,8 @@ void runLayout(MainWindow& w, LayoutMethod method) {
     w.sheetCanvas.clear();
     if (method == LayoutMethod::One) w.plateCanvas.clear();
     drawSheets(w, request, result);
-    showMethodChoices(w, request.layout.style, request.layout.twoPiece, w.checked("拼法1"));
+    showMethodChoices(w, request.layout.style, request.layout.twoPiece,
+                      method == LayoutMethod::One);
     writeSheetFigures(w, result.figures);
     w.layout = {request, result};
 
