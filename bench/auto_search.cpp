@@ -10,7 +10,7 @@
 #include "core/fitting/candidate_ranking.h"
 #include "core/fitting/layout_search.h"
 #include "core/shell/auto_impose.h"
-#include "core/shell/search_fields.h"
+#include "core/shell/layout_fields.h"
 
 namespace {
 
@@ -61,12 +61,14 @@ void BM_SearchAndRanking(benchmark::State& state) {
     SearchWindow s(static_cast<Case>(state.range(0)), static_cast<Paper>(state.range(1)));
     clickControl(s.w, "拼法1");  // the search's first method, as its first phase selects it
     const ReferenceData data = s.w.referenceData();
-    const SearchState searchState = readSearchState(s.w, SearchMode::ByPress);
+    const SheetRequest request = readSheetRequest(s.w, LayoutMethod::One);
     std::size_t found = 0;
+    // As the window does, the table keeps its room from one search to the next.
+    std::vector<Candidate> table;
     for (auto _ : state) {
-        std::vector<Candidate> table;
+        table.clear();
         SearchTrail trail;
-        searchLayouts(searchState, data, table, trail);
+        searchLayouts(request, data, table, trail);
         found = table.size();
         const Ranking r = rankCandidates(table, SearchStrategy::Smart, true, true, 1000);
         benchmark::DoNotOptimize(r.finalList.size());

@@ -22,10 +22,12 @@ std::string formatFloat(float value);
 // later step reads the field, so this is what it computes with. Whole numbers below 10^13 come
 // back unchanged and need no text at all.
 double fieldValueThroughText(double value);
+inline bool isWholeFieldNumber(double value) {
+    return value > -1e13 && value < 1e13 &&
+           value == static_cast<double>(static_cast<long long>(value));
+}
 inline double fieldValue(double value) {
-    if (value > -1e13 && value < 1e13 &&
-        value == static_cast<double>(static_cast<long long>(value)))
-        return value == 0 ? 0.0 : value;
+    if (isWholeFieldNumber(value)) return value == 0 ? 0.0 : value;
     return fieldValueThroughText(value);
 }
 // The number of the text a 32-bit float is shown as (a utilization read back from its field).

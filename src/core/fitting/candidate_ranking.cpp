@@ -46,7 +46,15 @@ class ValueTable {
     };
     std::size_t slotOf(std::uint32_t key) const {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = (key * 2654435761u) & mask;
+        // Utilizations differ in their high bits and often end in zero bits: all bits are mixed
+        // before the low ones pick the slot.
+        std::uint32_t h = key;
+        h ^= h >> 16;
+        h *= 0x7feb352du;
+        h ^= h >> 15;
+        h *= 0x846ca68bu;
+        h ^= h >> 16;
+        std::size_t i = h & mask;
         while (slots_[i].used && slots_[i].key != key) i = (i + 1) & mask;
         return i;
     }
@@ -146,10 +154,12 @@ Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, b
         count = std::min<std::size_t>(3, levels.size());
     }
     // Each value's level: the first kept level whose text reads as the same number.
+    std::vector<double> levelTexts;
+    for (std::size_t i = 0; i < count; ++i) levelTexts.push_back(floatFieldValue(levels[i]));
     values.forEach([&](float, ValueInfo& v) {
         v.level = count;
         for (std::size_t i = 0; i < count && v.level == count; ++i)
-            if (nearlyEqual(v.text, floatFieldValue(levels[i]))) v.level = i;
+            if (nearlyEqual(v.text, levelTexts[i])) v.level = i;
     });
 
     // The short list: the rows of the kept levels, ordered as below.

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/fitting/layout_evaluation.h"
+#include "core/fitting/search_plan.h"
+#include "core/fitting/sheet_request.h"
+#include "core/store/reference_data.h"
 
 namespace tessavir {
 
@@ -39,8 +41,12 @@ struct SearchTrail {
     int lastCutSlot = 0;
 };
 
-// Appends the candidates of the state's method to `table`.
-void searchLayouts(const SearchState& state, const ReferenceData& data,
+// The search mode of a request: by paper, or else by press.
+SearchMode searchModeOf(const SheetRequest& request);
+
+// Appends the candidates of the request's method to `table`: every count of copies evaluated
+// by the sheet pipeline.
+void searchLayouts(const SheetRequest& request, const ReferenceData& data,
                    std::vector<Candidate>& table, SearchTrail& trail);
 
 }  // namespace tessavir

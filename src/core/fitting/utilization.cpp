@@ -121,17 +121,25 @@ Utilization utilizationOf(float area, double copies, double paperLength, double 
     return {true, stored};
 }
 
+SheetRating sheetRatingOf(const std::string& caption, const CutTable& cuts) {
+    const SheetOfCaption sheet = sheetOfCaption(caption);
+    if (sheet.fullSheetSlot == 0) return {};
+    const CutSize& full = cuts.at(sheet.fullSheetSlot);
+    return {std::trunc(toNumber(full.length) + kFullSheetTrim),
+            std::trunc(toNumber(full.width) + kFullSheetTrim), static_cast<double>(sheet.divisor)};
+}
+
 Utilization utilizationOnPaper(float area, double copies, const RatedPaper& paper,
                                const CutTable& cuts) {
-    if (!paper.sheetPaper) return utilizationOf(area, copies, paper.rollLength, paper.rollWidth, 1);
-    const SheetOfCaption sheet = sheetOfCaption(paper.caption);
-    double length = 0, width = 0;
-    if (sheet.fullSheetSlot != 0) {
-        const CutSize& full = cuts.at(sheet.fullSheetSlot);
-        length = std::trunc(toNumber(full.length) + kFullSheetTrim);
-        width = std::trunc(toNumber(full.width) + kFullSheetTrim);
-    }
-    return utilizationOf(area, copies, length, width, sheet.divisor);
+    return utilizationOnPaper(
+        area, copies, paper.sheetPaper, paper.rollLength, paper.rollWidth,
+        paper.sheetPaper ? sheetRatingOf(paper.caption, cuts) : SheetRating{});
+}
+
+Utilization utilizationOnPaper(float area, double copies, bool sheetPaper, double rollLength,
+                               double rollWidth, const SheetRating& sheet) {
+    if (!sheetPaper) return utilizationOf(area, copies, rollLength, rollWidth, 1);
+    return utilizationOf(area, copies, sheet.length, sheet.width, sheet.divisor);
 }
 
 }  // namespace tessavir

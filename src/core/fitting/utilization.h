@@ -25,6 +25,16 @@ struct SheetOfCaption {
 };
 SheetOfCaption sheetOfCaption(const std::string& caption);
 
+// The sheet paper behind a caption as a utilization rates it: the full sheet's length and width,
+// each the stored size plus the trim as a whole number, and how many cuts it gives. All 0 for a
+// caption that names no cut.
+struct SheetRating {
+    double length = 0;
+    double width = 0;
+    double divisor = 0;
+};
+SheetRating sheetRatingOf(const std::string& caption, const CutTable& cuts);
+
 // Per cent of area × copies over paperLength × paperWidth / divisor, rounded to one decimal and
 // held as a 32-bit float; not valid when there is no paper to divide by (the result is not finite)
 // and when it lies outside 0 to 100 %.
@@ -45,5 +55,8 @@ struct RatedPaper {
 };
 Utilization utilizationOnPaper(float area, double copies, const RatedPaper& paper,
                                const CutTable& cuts);
+// The same with the full sheet of sheet paper already looked up.
+Utilization utilizationOnPaper(float area, double copies, bool sheetPaper, double rollLength,
+                               double rollWidth, const SheetRating& sheet);
 
 }  // namespace tessavir

@@ -39,13 +39,6 @@ IndexRange visibleIndices(double a, double pitch, double count, double size, dou
 
 }  // namespace
 
-float toExtent(double mm) {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (mm > kMax) return std::numeric_limits<float>::infinity();
-    if (mm < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(mm);  // NaN stays NaN
-}
-
 double loopCount(double count) {
     if (!std::isfinite(count) || count < 1 - kTolerance) return 0;
     return std::floor(count + kTolerance);
@@ -119,6 +112,22 @@ std::vector<CopyPlacement> visibleCopiesInDrawingOrder(const BlockLayout& layout
     out.reserve(ranked.size());
     for (const Ranked& r : ranked) out.push_back(r.copy);
     return out;
+}
+
+void forEachCopyInDrawingOrder(const BlockLayout& layout, double originX, double originY,
+                               const SheetWindow& window, std::size_t limit,
+                               const std::function<bool(const CopyPlacement&)>& visit) {
+    const bool foundInOrder = layout.lattices.size() == 1 && !layout.rowByRow &&
+                              std::isfinite(layout.lattices[0].firstRow) &&
+                              std::isfinite(layout.lattices[0].rowStep) &&
+                              layout.lattices[0].rowStep >= 0;
+    if (foundInOrder) {
+        forEachVisibleCopy(layout, originX, originY, window, limit, visit);
+        return;
+    }
+    for (const CopyPlacement& copy :
+         visibleCopiesInDrawingOrder(layout, originX, originY, window, limit))
+        if (!visit(copy)) return;
 }
 
 std::vector<CopyPlacement> allPlacements(const BlockLayout& layout, double originX, double originY,

@@ -3,9 +3,10 @@
 // than can be listed (a count of 99999 across is accepted), and only the copies that can be seen
 // are ever expanded into placements.
 
-#include <array>
 #include <cstddef>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "core/imposition/imposition_types.h"
@@ -36,20 +37,32 @@ struct CopyLattice {
 class LatticeList {
   public:
     static constexpr std::size_t kCapacity = 4;
+    LatticeList() = default;
+    LatticeList(const LatticeList& other) { *this = other; }
+    LatticeList& operator=(const LatticeList& other) {
+        size_ = 0;
+        for (const CopyLattice& l : other) push_back(l);
+        return *this;
+    }
     // A lattice beyond the capacity is a fault of the worker; it is dropped, never written past
     // the end.
     void push_back(const CopyLattice& l) {
-        if (size_ < kCapacity) items_[size_++] = l;
+        if (size_ < kCapacity) std::construct_at(&slots_.items[size_++], l);
     }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    const CopyLattice& operator[](std::size_t i) const { return items_[i]; }
-    CopyLattice& operator[](std::size_t i) { return items_[i]; }
-    const CopyLattice* begin() const { return items_.data(); }
-    const CopyLattice* end() const { return items_.data() + size_; }
+    const CopyLattice& operator[](std::size_t i) const { return slots_.items[i]; }
+    CopyLattice& operator[](std::size_t i) { return slots_.items[i]; }
+    const CopyLattice* begin() const { return slots_.items; }
+    const CopyLattice* end() const { return slots_.items + size_; }
 
   private:
-    std::array<CopyLattice, kCapacity> items_{};
+    // Only the lattices pushed are made: the search lays out a block for every count it tries
+    // and reads its extents alone.
+    union Slots {
+        Slots() {}
+        CopyLattice items[kCapacity];
+    } slots_;
     std::size_t size_ = 0;
 };
 
@@ -65,7 +78,12 @@ struct BlockLayout {
 
 // Extents are held as 32-bit floats; beyond the float range they saturate to infinity rather than
 // overflow the conversion.
-float toExtent(double mm);
+inline float toExtent(double mm) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (mm > kMax) return std::numeric_limits<float>::infinity();
+    if (mm < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(mm);  // NaN stays NaN
+}
 
 // How many times a loop k = 1, 2, ... while k <= count runs.
 double loopCount(double count);
@@ -89,6 +107,13 @@ std::size_t forEachVisibleCopy(const BlockLayout& layout, double originX, double
 std::vector<CopyPlacement> visibleCopiesInDrawingOrder(const BlockLayout& layout, double originX,
                                                        double originY, const SheetWindow& window,
                                                        std::size_t limit);
+
+// Calls `visit` for the copies that visibleCopiesInDrawingOrder lists, in that order, until it
+// returns false. The copies of one lattice visited column by column are found in drawing order
+// and are handed on as they are found; no list of them is made.
+void forEachCopyInDrawingOrder(const BlockLayout& layout, double originX, double originY,
+                               const SheetWindow& window, std::size_t limit,
+                               const std::function<bool(const CopyPlacement&)>& visit);
 
 // Every placement of a layout (for small counts: tests and tools); at most `limit`.
 std::vector<CopyPlacement> allPlacements(const BlockLayout& layout, double originX, double originY,

@@ -2,8 +2,6 @@
 // The vocabulary of an imposition: the inputs read from the imposition fields, the imposed sheet
 // that results, and how each copy of the box lies on it.
 
-#include <string>
-
 namespace tessavir {
 
 // The edit boxes 横拼数, 竖拼数, 横间距, 竖间距, 咬口 and 修边 as numbers (mm for the last four).
@@ -24,17 +22,6 @@ struct ImposedSize {
     double imposedLength = 0;  // along x, mm
     double imposedWidth = 0;   // along y, mm
     double copiesPerSheet = 0;
-};
-
-// The plate of a two-piece joint that is not on screen: 拼后长1, 拼后宽1, 卷筒宽1, 卷筒长1,
-// 总拼数1 and 编辑框4, as their texts.
-struct OtherPlateResult {
-    std::string imposedLength = "0";
-    std::string imposedWidth = "0";
-    std::string rollWidth = "0";
-    std::string rollLength = "0";
-    std::string totalCopies = "0";
-    std::string cutName;
 };
 
 enum class CopyPiece {

@@ -121,7 +121,7 @@ BlockLayout method1Layout(const LayoutRequest& r) {
         default:
             return {};
     }
-    BlockLayout out = stackRows(plan, p, across);
+    BlockLayout out = stackRows(plan, p, across, r.placeCopies);
     out.cardMargins = isCardStyle(r.style);
     return out;
 }

@@ -18,6 +18,9 @@ struct LayoutRequest {
     ImpositionParams params;
     bool twoPiece = false;  // 两片接
     Plate plate = Plate::One;
+    // False when only the block's extents are wanted: rows of copies are measured, not placed
+    // (the automatic search measures every count it tries).
+    bool placeCopies = true;
 };
 
 // The standard across extent of four-panel tubes: ((L + W) × 2 + G) × nx + hg × (nx − 1).

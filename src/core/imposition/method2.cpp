@@ -48,7 +48,7 @@ BlockLayout method2Layout(const LayoutRequest& r) {
         default:
             return {};
     }
-    return stackRows(plan, r.params, standardExtentAcross(d, r.params));
+    return stackRows(plan, r.params, standardExtentAcross(d, r.params), r.placeCopies);
 }
 
 }  // namespace tessavir

@@ -76,7 +76,7 @@ BlockLayout method3Layout(const LayoutRequest& r) {
     const double nx = p.acrossCount;
     const double across = ((L + W) * 2 + G) * nx + p.hGap * (nx - 1) + (shifted ? W - G : 0);
     // Method 3 draws row by row.
-    BlockLayout out = stackRows(plan, p, across);
+    BlockLayout out = stackRows(plan, p, across, r.placeCopies);
     out.rowByRow = true;
     return out;
 }

@@ -35,6 +35,19 @@ CopyLattice rowsOf(const RowPlan& plan, const ImpositionParams& p, double y, dou
     return l;
 }
 
+// The block's height: ny rows of Hc, vg apart, less the nest where rows overlap.
+double extentDownOf(RowStacking stacking, double Hc, double N, double vg, double ny) {
+    switch (stacking) {
+        case RowStacking::Plain:
+            return Hc * ny + vg * (ny - 1);
+        case RowStacking::NestEvery:
+            return Hc * ny - (N - vg) * (ny - 1);
+        case RowStacking::FacingPairs:
+            return Hc * ny - truncDiv(ny, 2) * N + vg * (ny - 1);
+    }
+    return 0;
+}
+
 }  // namespace
 
 RowPlan plainRows(BoxStyle style, const BoxDimensions& d) {
@@ -76,21 +89,26 @@ RowPlan plainRows(BoxStyle style, const BoxDimensions& d) {
     return plan;
 }
 
-BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& p, double extentAcross) {
+BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& p, double extentAcross,
+                      bool placeCopies) {
     BlockLayout out;
     out.laidOut = true;
     out.extentAcross = toExtent(extentAcross);
     const double ny = p.downCount, Hc = plan.copyHeight, N = plan.nest, vg = p.vGap;
+    if (!placeCopies) {
+        out.extentDown = toExtent(extentDownOf(plan.stacking, Hc, N, vg, ny));
+        return out;
+    }
     const double rows = loopCount(ny);
     const double oddRows = rows - std::floor(rows / 2);  // rows 1, 3, 5, ...
     const double evenRows = std::floor(rows / 2);        // rows 2, 4, 6, ...
     switch (plan.stacking) {
         case RowStacking::Plain:
-            out.extentDown = toExtent(Hc * ny + vg * (ny - 1));
+            out.extentDown = toExtent(extentDownOf(plan.stacking, Hc, N, vg, ny));
             out.lattices.push_back(rowsOf(plan, p, 0, Hc + vg, rows, CopyTurn::Upright));
             break;
         case RowStacking::NestEvery: {
-            out.extentDown = toExtent(Hc * ny - (N - vg) * (ny - 1));
+            out.extentDown = toExtent(extentDownOf(plan.stacking, Hc, N, vg, ny));
             const double pitch = Hc - N + vg;
             if (plan.turned == CopyTurn::Upright) {
                 // No row turns: one lattice of all the rows.
@@ -104,7 +122,7 @@ BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& p, double ext
             break;
         }
         case RowStacking::FacingPairs: {
-            out.extentDown = toExtent(Hc * ny - truncDiv(ny, 2) * N + vg * (ny - 1));
+            out.extentDown = toExtent(extentDownOf(plan.stacking, Hc, N, vg, ny));
             // Row j lies at (Hc + vg)(j − 1) − N·m(j); the last row is always upright.
             const double pairPitch = 2 * (Hc + vg) - N;
             if (isOdd(ny)) {

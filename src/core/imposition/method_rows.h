@@ -29,8 +29,10 @@ struct RowPlan {
 RowPlan plainRows(BoxStyle style, const BoxDimensions& dims);
 
 // The block of nx × ny copies. With facing pairs the parity of ny decides which rows turn; a
-// fractional ny is neither odd nor even and places no copy.
-BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& params, double extentAcross);
+// fractional ny is neither odd nor even and places no copy. Without `placeCopies` the block
+// has its extents and no lattices.
+BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& params, double extentAcross,
+                      bool placeCopies = true);
 
 // One copy (or piece) at (x, y) from the block origin; width and height as placed.
 CopyLattice singleCopy(double x, double y, double width, double height, CopyPiece piece,

@@ -8,10 +8,10 @@
 #include "core/fitting/layout_search.h"
 #include "core/fitting/search_plan.h"
 #include "core/shell/box_view.h"
+#include "core/shell/layout_fields.h"
 #include "core/shell/layout_run.h"
 #include "core/shell/main_window.h"
 #include "core/shell/results.h"
-#include "core/shell/search_fields.h"
 
 namespace tessavir {
 namespace {
@@ -80,16 +80,19 @@ void mirrorLists(MainWindow& w) {
 void leaveTrail(MainWindow& w, SearchMode mode, const SearchTrail& trail,
                 const ReferenceData& data) {
     if (!trail.evaluated || mode != SearchMode::ByPress) return;
+    SheetFigures& f = w.layout.result.figures;
     if (!w.checked("不使用卷筒纸")) {
-        w.setText("大于拼后面积的印刷机面积", std::to_string(data.rollWidths.size()));
-        return;
+        f.fitArea = Figure::number(static_cast<double>(data.rollWidths.size()));
+    } else {
+        f.cutSlot = trail.lastSlot ? Figure::number(trail.lastSlot) : Figure();
+        w.setTextSilently("编辑框3", f.cutSlot.fieldText());
+        if (trail.lastCutSlot == 0) return;
+        const CutSize& cut = data.cuts.at(trail.lastCutSlot);
+        f.paperCaption = cutLabelOfSlot(trail.lastCutSlot);
+        w.form.at("纸张尺寸").caption = f.paperCaption;
+        f.fitArea = Figure::number(wholeNumber(cut.length) * wholeNumber(cut.width));
     }
-    w.setText("编辑框3", trail.lastSlot ? std::to_string(trail.lastSlot) : "");
-    if (trail.lastCutSlot == 0) return;
-    const CutSize& cut = data.cuts.at(trail.lastCutSlot);
-    w.form.at("纸张尺寸").caption = cutLabelOfSlot(trail.lastCutSlot);
-    w.setText("大于拼后面积的印刷机面积",
-              formatNumber(wholeNumber(cut.length) * wholeNumber(cut.width)));
+    w.setTextSilently("大于拼后面积的印刷机面积", f.fitArea.fieldText());
 }
 
 void runSearch(MainWindow& w, SearchMode mode) {
@@ -103,7 +106,9 @@ void runSearch(MainWindow& w, SearchMode mode) {
     for (const char* name : kTableLists) clearList(w, name);
     for (const char* name : kShortLists) clearList(w, name);
     clearList(w, "最终利用率列表框");
-    w.search = {};
+    // The table keeps its room from one search to the next: a search may find a million rows.
+    w.search.table.clear();
+    w.search.ranking = {};
     unselectMethods(w);
     w.form.at("两片接").checked = false;
 
@@ -114,7 +119,7 @@ void runSearch(MainWindow& w, SearchMode mode) {
     SearchTrail trail;
     const auto search = [&](LayoutMethod m) {
         w.form.at(radioOf(m)).checked = true;
-        searchLayouts(readSearchState(w, mode), data, table, trail);
+        searchLayouts(readSheetRequest(w, m), data, table, trail);
     };
     for (const LayoutMethod m : plan.firstPhase) {
         search(m);
@@ -168,8 +173,7 @@ void runSearch(MainWindow& w, SearchMode mode) {
 }  // namespace
 
 void autoImpose(MainWindow& w) {
-    w.setText("大于拼后面积的印刷机面积", "");
-    w.setText("建议机器印刷编辑框", "");
+    clearResults(w, {"大于拼后面积的印刷机面积", "建议机器印刷编辑框"});
     if (w.checked("按印刷机")) {
         runSearch(w, SearchMode::ByPress);
     } else if (w.checked("按纸张")) {

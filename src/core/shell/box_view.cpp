@@ -14,7 +14,8 @@ void resetBoxCanvas(MainWindow& w) {
     Canvas& c = w.sheetCanvas;
     c.setGeometry(100, 100, 520, 520);
     c.clear();
-    w.shownLayout = {};
+    w.layout.result.sheet.reset();
+    w.layout.result.otherPlateSheet.reset();
     c.setBackground(kWhite);
     w.draw.drawScale = 0.6f;
     c.setPen(kBlack);

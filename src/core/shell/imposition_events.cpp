@@ -7,12 +7,12 @@
 #include "core/form/control_builders.h"
 #include "core/shell/auto_impose.h"
 #include "core/shell/box_view.h"
+#include "core/shell/layout_fields.h"
 #include "core/shell/layout_run.h"
 #include "core/shell/main_window.h"
 #include "core/shell/plate_preview.h"
 #include "core/shell/reference_windows.h"
 #include "core/shell/results.h"
-#include "core/shell/utilization_step.h"
 
 namespace tessavir {
 namespace {
@@ -263,8 +263,7 @@ void paperSizeClicked(MainWindow& w) {
         openRollWidthWindow(w);
     else
         openPaperSizeWindow(w);
-    w.setText("总拼数", "");
-    w.setText("纸张利用率", "");
+    clearResults(w, {"总拼数", "纸张利用率"});
 }
 
 }  // namespace
@@ -276,7 +275,7 @@ void addImpositionControls(Form& form) {
     addWorkingPanel(form);
 }
 
-ImpositionMode impositionMode(MainWindow& w) {
+ImpositionMode impositionMode(const MainWindow& w) {
     if (w.checked("手工")) return ImpositionMode::Manual;
     if (w.checked("按印刷机")) return ImpositionMode::ByPress;
     if (w.checked("按纸张")) return ImpositionMode::ByPaper;
@@ -284,14 +283,11 @@ ImpositionMode impositionMode(MainWindow& w) {
 }
 
 void reimpose(MainWindow& w) {
-    for (const char* name : {"拼后长", "拼后宽", "拼后总拼数", "总拼数", "纸张利用率",
-                             "大于拼后面积的印刷机面积", "建议机器印刷编辑框"})
-        w.setText(name, "");
+    clearResults(w, {"拼后长", "拼后宽", "拼后总拼数", "总拼数", "纸张利用率",
+                     "大于拼后面积的印刷机面积", "建议机器印刷编辑框"});
     const ImpositionMode mode = impositionMode(w);
-    if (mode == ImpositionMode::Manual || mode == ImpositionMode::ByPress) {
-        w.setText("卷筒长", "");
-        w.setText("卷筒宽", "");
-    }
+    if (mode == ImpositionMode::Manual || mode == ImpositionMode::ByPress)
+        clearResults(w, {"卷筒长", "卷筒宽"});
     if (mode != ImpositionMode::Manual) return;
     if (w.checked("拼法1"))
         layOutCheckedMethod(w);
@@ -372,6 +368,10 @@ bool impositionDoubleClicked(MainWindow& w, const std::string& name) {
 }
 
 bool impositionTextChanged(MainWindow& w, const std::string& name) {
+    if (isPaperSizeField(name)) {
+        takePaperSizeText(w, name);
+        return true;
+    }
     if (!isGapField(name)) return false;
     reimpose(w);
     return true;
@@ -391,8 +391,8 @@ bool impositionKeyReleased(MainWindow& w, const std::string& name) {
         w.rollWidthBeingTyped.reset();
         return true;
     }
-    if (name == "卷筒宽" || name == "卷筒长") {
-        computeUtilization(w);
+    if (isPaperSizeField(name)) {
+        rateShownPaper(w);
         return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/fitting/sheet_request.h"
 #include "core/form/form.h"
 #include "core/form/window_model.h"
 
@@ -25,9 +26,8 @@ bool impositionFocusIn(MainWindow& w, const std::string& name);
 bool impositionFocusOut(MainWindow& w, const std::string& name);
 std::optional<KeyVerdict> impositionFilterKey(MainWindow& w, const std::string& name, char32_t ch);
 
-// The radios 手工, 按印刷机 and 按纸张.
-enum class ImpositionMode { None, Manual, ByPress, ByPaper };
-ImpositionMode impositionMode(MainWindow& w);
+// The mode the radios 手工, 按印刷机 and 按纸张 select.
+ImpositionMode impositionMode(const MainWindow& w);
 
 // After a change of an imposition input: clears the results and, in manual mode, lays out the
 // checked method again.

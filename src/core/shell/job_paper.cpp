@@ -8,14 +8,16 @@ namespace tessavir {
 
 JobPaper jobPaperOf(MainWindow& w) {
     JobPaper job;
-    if (w.text("卷筒宽").empty() || w.text("总拼数").empty()) return job;
-    job.copiesPerPaper = w.number("总拼数");
-    job.paperWidth = w.number("卷筒宽");
-    job.paperLength = w.number("卷筒长");
-    if (w.checked("按纸张")) {
+    const SheetRequest& request = w.layout.request;
+    const SheetFigures& f = w.layout.result.figures;
+    if (!f.paperWidth.shown() || !f.totalCopies.shown()) return job;
+    job.copiesPerPaper = f.totalCopies.value();
+    job.paperWidth = f.paperWidth.value();
+    job.paperLength = f.paperLength.value();
+    if (request.mode == ImpositionMode::ByPaper) {
         job.kind = JobPaper::Kind::Custom;
-    } else if (w.checked("不使用卷筒纸")) {
-        const std::string caption = w.form.get("纸张尺寸").caption;
+    } else if (request.sheetPaper) {
+        const std::string& caption = f.paperCaption;
         const SheetOfCaption sheet = sheetOfCaption(caption);
         if (sheet.fullSheetSlot == 0) return job;
         // The full sheet as the price tools show it: the stored, trimmed sheet plus the trim.

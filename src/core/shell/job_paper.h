@@ -7,6 +7,7 @@ namespace tessavir {
 
 class MainWindow;
 
+// The paper of the layout the window shows, with the paper size the user may have typed over it.
 // Nothing (kind None) when the window shows no imposition with a paper: no copies per paper,
 // no paper size, or a sheet paper whose cut is not known.
 JobPaper jobPaperOf(MainWindow& w);

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/shell/paper_steps.h"
+#include "core/fitting/sheet_result.h"
 
 namespace tessavir {
 

@@ -9,10 +9,9 @@
 #include "core/box/canvas.h"
 #include "core/box/draw_state.h"
 #include "core/fitting/candidate_ranking.h"
+#include "core/fitting/sheet_request.h"
+#include "core/fitting/sheet_result.h"
 #include "core/form/window_model.h"
-#include "core/imposition/copy_layout.h"
-#include "core/imposition/method1.h"
-#include "core/imposition/place_block.h"
 #include "core/shell/program_files.h"
 #include "core/store/reference_data.h"
 #include "core/store/settings_store.h"
@@ -53,14 +52,15 @@ class MainWindow : public WindowModel {
     // A key was used on the style menu or its button since the menu last closed: it does not
     // close itself then.
     bool menuKeyboardInUse = false;
-    // The layout the sheet canvas shows, as it was drawn: the proof draws it again in
-    // millimetres. Not shown while the canvas shows the single copy.
-    struct ShownLayout {
-        bool shown = false;
-        LayoutRequest request;
-        BlockLayout block;
-        BlockPlacement placed;
-    } shownLayout;
+    // The last layout run: what it was asked and what it gave. Its figures are what the result
+    // fields show, cleared or typed over since as they are; its sheet is the one the sheet canvas
+    // shows (none once the canvas shows the single copy again). For a two-piece joint on two
+    // plates it holds the other plate's figures and sheet as well (otherPlateRequest gives that
+    // plate's request).
+    struct Layout {
+        SheetRequest request;
+        SheetResult result;
+    } layout;
     // The inputs the paper-cost page of the tools window showed when it last closed in this run.
     std::optional<PaperCostInputTexts> paperCostShown;
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/imposition/plate_composite.h"
 #include "core/form/window_model.h"
+#include "core/imposition/plate_composite.h"
 
 namespace tessavir {
 

@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/common/numbers.h"
-#include "core/fitting/press_fit.h"
 #include "core/shell/layout_notes.h"
 #include "core/shell/main_window.h"
 
@@ -16,10 +14,25 @@ bool fittingMessagesAllowed(MainWindow& w) {
            w.referenceData().pricing == PricingMode::Exact;
 }
 
-void fitPress(MainWindow& w) {
-    const ReferenceData& data = w.referenceData();
-    const PressFit fit =
-        fitPressTo(data.presses, toFloat(w.number("拼后长")), toFloat(w.number("拼后宽")));
+void reportMisfit(MainWindow& w, FittingMisfit misfit) {
+    if (!fittingMessagesAllowed(w)) return;
+    const char* text = "";
+    switch (misfit) {
+        case FittingMisfit::LargerThanEveryCut:
+            text = "拼版尺寸超过最大纸张尺寸，请重新选择合适的拼版方式！";
+            break;
+        case FittingMisfit::WiderThanEveryRoll:
+            text = "拼版尺寸超过卷筒纸最大宽度，请重新选择合适的拼版方式！";
+            break;
+        case FittingMisfit::LargerThanEveryPress:
+            text = "拼版尺寸超过最大印刷范围，请重新选择合适的拼版方式！";
+            break;
+    }
+    w.platform().showMessage("错误", text, MessageIcon::Error);
+}
+
+void showPressFit(MainWindow& w, const PressFit& fit, const std::string& structureNote) {
+    const PrintRanges& presses = w.referenceData().presses;
     Canvas& canvas = w.areaCanvas;
 
     // The flags are only read by other programs, which see the file after the fit: each is
@@ -32,28 +45,17 @@ void fitPress(MainWindow& w) {
     // The message only in exact pricing; the red note in every mode, so that a sheet no press
     // prints never goes without a word.
     if (!fit.smallestArea) {
-        if (fittingMessagesAllowed(w))
-            w.platform().showMessage("错误", "拼版尺寸超过最大印刷范围，请重新选择合适的拼版方式！",
-                                     MessageIcon::Error);
+        reportMisfit(w, FittingMisfit::LargerThanEveryPress);
         writeRedNote(canvas, kRightNotesX, kFirstNoteLineY, "没有合适的印刷机");
     }
-
-    if (fit.smallestArea) {
-        w.setText("大于拼后面积的印刷机面积", formatNumber(*fit.smallestArea));
-        // Classes sharing the smallest area are drawn in turn: the last one stays on top and in
-        // the field.
-        for (PressClass c : fit.suggested) {
-            canvas.setTextColor(kBlack);
-            canvas.setFont(9, 0);
-            canvas.writeText(kRightNotesX, kFirstNoteLineY,
-                             pressSuggestionText(c, data.presses[static_cast<size_t>(c)]));
-            w.setText("建议机器印刷编辑框", std::to_string(pressNumber(c)));
-        }
+    // Classes sharing the smallest area are drawn in turn: the last one stays on top.
+    for (PressClass c : fit.suggested) {
+        canvas.setTextColor(kBlack);
+        canvas.setFont(9, 0);
+        canvas.writeText(kRightNotesX, kFirstNoteLineY,
+                         pressSuggestionText(c, presses[static_cast<size_t>(c)]));
     }
-
-    const std::string note = structureNote(
-        {w.style, w.checked("拼法1"), w.checked("拼法3"), w.checked("两片接"), w.number("竖拼数")});
-    if (!note.empty()) writeRedNote(canvas, kRightNotesX, kSecondNoteLineY, note);
+    if (!structureNote.empty()) writeRedNote(canvas, kRightNotesX, kSecondNoteLineY, structureNote);
 }
 
 }  // namespace tessavir

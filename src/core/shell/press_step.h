@@ -1,6 +1,11 @@
 #pragma once
-// The press fit on the main window: the fit flags for other programs, the suggestion and the
-// notes on 画板1, and the fitting messages.
+// What the fits of a layout report on the main window: the messages of the paper, roll and press
+// fits, and the press fit on 画板1 with the flags for other programs.
+
+#include <string>
+
+#include "core/fitting/press_fit.h"
+#include "core/fitting/sheet_result.h"
 
 namespace tessavir {
 
@@ -10,8 +15,11 @@ class MainWindow;
 // again while the layout is shown anew for a roll width being typed.
 bool fittingMessagesAllowed(MainWindow& w);
 
-// Flags the press classes that can print 拼后长 × 拼后宽, suggests the smallest on 画板1 and adds
-// the structure notes.
-void fitPress(MainWindow& w);
+// The message of a misfit, when messages are allowed.
+void reportMisfit(MainWindow& w, FittingMisfit misfit);
+
+// Flags the press classes that can print the sheet, says on 画板1 which one is suggested (or that
+// none fits, with the message where allowed) and adds the structure note.
+void showPressFit(MainWindow& w, const PressFit& fit, const std::string& structureNote);
 
 }  // namespace tessavir

@@ -7,9 +7,9 @@
 #include "core/export/sheet_drawing.h"
 #include "core/fitting/press_fit.h"
 #include "core/shell/job_paper.h"
-#include "core/shell/layout_run.h"
+#include "core/shell/layout_fields.h"
 #include "core/shell/main_window.h"
-#include "core/shell/paper_steps.h"
+#include "core/shell/sheet_canvas.h"
 #include "core/tools/tools_window.h"
 
 namespace tessavir {
@@ -56,18 +56,27 @@ std::string marginsText(MainWindow& w) {
            "，修边 " + w.text("修边") + " mm";
 }
 
+// A result figure as its field shows it.
+std::string shown(MainWindow& w, Figure SheetFigures::*figure, const char* field) {
+    return shownText(w, w.layout.result.figures.*figure, field);
+}
+
 std::string paperText(MainWindow& w) {
-    const std::string size = sizeText(w.text("卷筒宽"), w.text("卷筒长"));
+    const SheetRequest& request = w.layout.request;
+    const std::string size = sizeText(shown(w, &SheetFigures::paperWidth, "卷筒宽"),
+                                      shown(w, &SheetFigures::paperLength, "卷筒长"));
     if (size.empty()) return "没有合适的纸张";
-    if (w.checked("按纸张")) return "自定义纸张 " + size;
-    if (w.checked("不使用卷筒纸")) return w.form.get("纸张尺寸").caption + " " + size;
-    return "卷筒纸 " + size + (w.checked("改纸纹") ? "（更改纸纹）" : "");
+    if (request.mode == ImpositionMode::ByPaper) return "自定义纸张 " + size;
+    if (request.sheetPaper) return w.layout.result.figures.paperCaption + " " + size;
+    return "卷筒纸 " + size + (request.grainChanged ? "（更改纸纹）" : "");
 }
 
 std::string suggestedPress(MainWindow& w) {
+    // The presses as they are set now, for the sheet shown.
     const ReferenceData& data = w.referenceData();
+    const SheetFigures& f = w.layout.result.figures;
     const PressFit fit =
-        fitPressTo(data.presses, toFloat(w.number("拼后长")), toFloat(w.number("拼后宽")));
+        fitPressTo(data.presses, toFloat(f.imposedLength.value()), toFloat(f.imposedWidth.value()));
     // Classes of equal area are suggested in turn; the last one is the one that stays.
     if (fit.suggested.empty()) return "没有合适的印刷机";
     const PressClass c = fit.suggested.back();
@@ -86,11 +95,14 @@ ProofSection impositionSection(MainWindow& w) {
     s.rows.push_back({"展开尺寸", sizeText(w.text("展开长"), w.text("展开宽"))});
     s.rows.push_back({"拼法", layoutText(w)});
     s.rows.push_back({"间距边距", marginsText(w)});
-    s.rows.push_back({"拼后尺寸", sizeText(w.text("拼后长"), w.text("拼后宽"))});
-    s.rows.push_back({"每版拼数", withUnit(w.text("拼后总拼数"), "个")});
+    s.rows.push_back({"拼后尺寸", sizeText(shown(w, &SheetFigures::imposedLength, "拼后长"),
+                                           shown(w, &SheetFigures::imposedWidth, "拼后宽"))});
+    s.rows.push_back(
+        {"每版拼数", withUnit(shown(w, &SheetFigures::copiesPerSheet, "拼后总拼数"), "个")});
     s.rows.push_back({"纸张", paperText(w)});
-    s.rows.push_back({"总拼数", withUnit(w.text("总拼数"), "个")});
-    s.rows.push_back({"纸张利用率", withUnit(w.text("纸张利用率"), "%")});
+    s.rows.push_back({"总拼数", withUnit(shown(w, &SheetFigures::totalCopies, "总拼数"), "个")});
+    s.rows.push_back(
+        {"纸张利用率", withUnit(shown(w, &SheetFigures::utilization, "纸张利用率"), "%")});
     s.rows.push_back({"建议印刷机", suggestedPress(w)});
     return s;
 }
@@ -118,31 +130,33 @@ ProofSection paperCostSection(MainWindow& w) {
 }
 
 SheetDrawing drawingOf(MainWindow& w) {
-    const MainWindow::ShownLayout& shown = w.shownLayout;
+    const SheetRequest& request = w.layout.request;
+    const SheetResult& result = w.layout.result;
     SheetDrawingInput in;
     // A run whose method laid nothing out leaves the sheet's size and an empty sheet canvas.
-    if (shown.shown) {
-        in.style = shown.request.style;
-        in.dims = shown.request.dims;
-        in.block = shown.block;
-        in.blockLeft = shown.placed.originX;
-        in.blockTop = shown.placed.originY;
+    const bool drawn = result.sheet.has_value();
+    if (drawn) {
+        in.style = result.sheet->layout.style;
+        in.dims = result.sheet->layout.dims;
+        in.block = result.sheet->block;
+        in.blockLeft = result.sheet->placed.originX;
+        in.blockTop = result.sheet->placed.originY;
     }
-    in.sheetLength = w.number("拼后长");
-    in.sheetWidth = w.number("拼后宽");
-    in.edgeShift = sheetEdgeShift(w);
-    in.paper = paperOutlineOf(w);
+    in.sheetLength = result.figures.imposedLength.value();
+    in.sheetWidth = result.figures.imposedWidth.value();
+    in.edgeShift = sheetEdgeShift(request);
+    in.paper = paperOutlineOf(request, result.figures);
     in.ranges = w.referenceData().presses;
-    in.orientation =
-        shown.placed.lengthAlongX ? FrameOrientation::LengthAlongX : FrameOrientation::LengthAlongY;
+    in.orientation = drawn && result.sheet->placed.lengthAlongX ? FrameOrientation::LengthAlongX
+                                                                : FrameOrientation::LengthAlongY;
     return sheetDrawing(in);
 }
 
 }  // namespace
 
 bool showsImposedSheet(const MainWindow& w) {
-    // An imposition writes the sheet's size; every return to the single-copy view clears it.
-    return !w.text("拼后长").empty();
+    // An imposition shows the sheet's size; every return to the single-copy view clears it.
+    return w.layout.result.figures.imposedLength.shown();
 }
 
 PaperCostInputTexts proofPaperCostInputs(MainWindow& w) {

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
+#include "../support/field_steps.h"
 #include "core/box/canvas_text.h"
 #include "core/fitting/press_fit.h"
-#include "core/shell/frame_steps.h"
 #include "fitting_fixture.h"
 
 namespace tessavir {

@@ -8,9 +8,8 @@
 #include <tuple>
 #include <utility>
 
+#include "../support/field_steps.h"
 #include "core/fitting/utilization.h"
-#include "core/shell/paper_steps.h"
-#include "core/shell/utilization_step.h"
 #include "core/store/reference_data.h"
 #include "fitting_fixture.h"
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/field_steps.h"
 #include "core/shell/press_step.h"
 #include "fitting_fixture.h"
 

@@ -6,9 +6,8 @@
 
 #include <tuple>
 
+#include "../support/field_steps.h"
 #include "core/fitting/paper_fit.h"
-#include "core/shell/paper_steps.h"
-#include "core/shell/utilization_step.h"
 #include "fitting_fixture.h"
 
 namespace tessavir {

@@ -13,7 +13,6 @@
 #include "core/imposition/plate_composite.h"
 #include "core/shell/layout_run.h"
 #include "core/shell/plate_preview.h"
-#include "core/shell/plate_run.h"
 #include "imposition_window.h"
 
 namespace tessavir {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/field_steps.h"
 #include "../support/file_bytes.h"
 #include "../support/main_window_test.h"
 #include "../support/settings_file.h"
@@ -15,8 +16,9 @@
 #include "core/common/numbers.h"
 #include "core/fitting/candidate_ranking.h"
 #include "core/fitting/layout_search.h"
+#include "core/fitting/sheet_pipeline.h"
 #include "core/imposition/method_choices.h"
-#include "core/shell/search_fields.h"
+#include "core/shell/layout_fields.h"
 #include "core/store/ini_file.h"
 #include "core/store/settings_store.h"
 
@@ -146,7 +148,7 @@ TEST_F(SearchExactness, EachEvaluationMatchesTheFieldsItWouldFill) {
         for (const RandomWindow::Choice& choice : random.choices()) {
             random.apply(choice);
             window.searchRunning = true;
-            LayoutEvaluator fast(readSearchState(window, mode), window.referenceData());
+            SheetPipeline fast(readSheetRequest(window, choice.method), window.referenceData());
             for (const auto& [across, down] :
                  {std::pair{1, 1}, {2, 1}, {1, 3}, {3, 2}, {4, 4}, {7, 2}, {2, 9}, {13, 11}}) {
                 const Evaluation e = fast.evaluate(across, down);
@@ -157,14 +159,14 @@ TEST_F(SearchExactness, EachEvaluationMatchesTheFieldsItWouldFill) {
                                           std::to_string(across) + "x" + std::to_string(down);
                 EXPECT_EQ(e.imposedLength, window.number("拼后长")) << where;
                 EXPECT_EQ(e.imposedWidth, window.number("拼后宽")) << where;
-                EXPECT_EQ(e.paperFound, !text("卷筒宽").empty()) << where;
-                if (e.paperFound) {
-                    EXPECT_EQ(e.paperWidth, window.number("卷筒宽")) << where;
-                    EXPECT_EQ(e.paperLength, window.number("卷筒长")) << where;
-                    EXPECT_EQ(e.totalCopies, window.number("总拼数")) << where;
+                EXPECT_EQ(e.paper.found, !text("卷筒宽").empty()) << where;
+                if (e.paper.found) {
+                    EXPECT_EQ(e.paper.width, window.number("卷筒宽")) << where;
+                    EXPECT_EQ(e.paper.length, window.number("卷筒长")) << where;
+                    EXPECT_EQ(e.paper.totalCopies, window.number("总拼数")) << where;
                 }
                 if (window.checked("不使用卷筒纸") && mode == SearchMode::ByPress) {
-                    EXPECT_EQ(e.sheetSlot, static_cast<int>(window.number("编辑框3"))) << where;
+                    EXPECT_EQ(e.cut.slot, static_cast<int>(window.number("编辑框3"))) << where;
                 }
                 EXPECT_EQ(e.hasUtilization ? formatFloat(e.utilization) : "", text("纸张利用率"))
                     << where;
@@ -186,13 +188,24 @@ TEST_F(SearchExactness, CandidatesAndRankingMatchTheFieldByFieldSearch) {
             window.searchRunning = true;
             std::vector<Candidate> fast;
             SearchTrail trail;
-            searchLayouts(readSearchState(window, mode), window.referenceData(), fast, trail);
+            searchLayouts(readSheetRequest(window, choice.method), window.referenceData(), fast,
+                          trail);
             const std::vector<TextRow> slow = slowSearchLayouts(window, mode);
             window.searchRunning = false;
             const std::string where = "seed " + std::to_string(seed) + " method " +
                                       std::to_string(static_cast<int>(choice.method)) +
                                       (choice.twoPiece ? " two-piece" : "");
             ASSERT_EQ(textRowsOf(fast), slow) << where;
+            // On sheet paper the last evaluation leaves its cut in 编辑框3, and the last cut found
+            // stays on the paper button.
+            if (mode == SearchMode::ByPress && window.checked("不使用卷筒纸")) {
+                EXPECT_EQ(trail.lastSlot ? std::to_string(trail.lastSlot) : "", text("编辑框3"))
+                    << where;
+                if (trail.lastCutSlot != 0) {
+                    EXPECT_EQ(cutLabelOfSlot(trail.lastCutSlot), control("纸张尺寸").caption)
+                        << where;
+                }
+            }
             ++searches;
             withCandidates += !fast.empty();
 

@@ -5,7 +5,7 @@
 
 #include "core/common/numbers.h"
 #include "core/shell/main_window.h"
-#include "core/shell/search_fields.h"
+#include "field_steps.h"
 
 namespace tessavir::testing {
 namespace {

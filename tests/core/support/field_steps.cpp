@@ -1,10 +1,16 @@
-#include "core/shell/paper_steps.h"
+#include "field_steps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "core/common/numbers.h"
 #include "core/fitting/paper_fit.h"
+#include "core/fitting/press_fit.h"
+#include "core/imposition/method_worker.h"
+#include "core/shell/layout_fields.h"
 #include "core/shell/main_window.h"
 #include "core/shell/press_step.h"
 
@@ -26,6 +32,22 @@ void clearWhenNoPaper(MainWindow& w) {
     }
 }
 
+// The integer value of a count field, kept inside int.
+int wholeCount(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(value), -limit, limit));
+}
+
+// The selected method radio; none is selected when the result is empty.
+std::optional<LayoutMethod> selectedMethod(const MainWindow& w) {
+    if (w.checked("拼法4")) return LayoutMethod::Four;
+    if (w.checked("拼法3")) return LayoutMethod::Three;
+    if (w.checked("拼法2")) return LayoutMethod::Two;
+    if (w.checked("拼法1")) return LayoutMethod::One;
+    return std::nullopt;
+}
+
 }  // namespace
 
 PaperVerdict fitSheetPaper(MainWindow& w) {
@@ -37,10 +59,7 @@ PaperVerdict fitSheetPaper(MainWindow& w) {
     const SheetChoice choice =
         chooseCutSize(w.referenceData().cuts, std::max(length, width), std::min(length, width));
     if (choice.slot == 0) {
-        if (fittingMessagesAllowed(w)) {
-            w.platform().showMessage("错误", "拼版尺寸超过最大纸张尺寸，请重新选择合适的拼版方式！",
-                                     MessageIcon::Error);
-        }
+        reportMisfit(w, FittingMisfit::LargerThanEveryCut);
     } else {
         w.setText("大于拼后面积的印刷机面积", formatNumber(choice.area));
         // A full sheet is shown at its nominal size.
@@ -65,10 +84,8 @@ PaperVerdict fitRoll(MainWindow& w) {
     const double across = w.number(grainChanged ? "拼后长" : "拼后宽");
     const double along = w.number(grainChanged ? "拼后宽" : "拼后长");
     const double largest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
-    if (greater(across + kRollEdgeAllowance, largest) && fittingMessagesAllowed(w)) {
-        w.platform().showMessage("错误", "拼版尺寸超过卷筒纸最大宽度，请重新选择合适的拼版方式！",
-                                 MessageIcon::Error);
-    }
+    if (greater(across + kRollEdgeAllowance, largest))
+        reportMisfit(w, FittingMisfit::WiderThanEveryRoll);
 
     const RollChoice choice = chooseRoll(widths, across, along, data.minimumCutSetting);
     if (choice.sheetsAcross > 0) {
@@ -124,6 +141,53 @@ PaperVerdict fitPaper(MainWindow& w, bool byPaper) {
     return fitRoll(w);
 }
 
+PlatePiece selectedPlatePiece(const MainWindow& w) {
+    return platePieceOf(w.checked("两片接"), w.checked("拼法1"), w.checked("版1"),
+                        w.checked("版2"));
+}
+
+float materialArea(const MainWindow& w) {
+    return materialAreaOf(w.style, w.dimensions(), selectedPlatePiece(w));
+}
+
+void computeUtilization(MainWindow& w) {
+    const RatedPaper paper{w.checked("不使用卷筒纸"), w.form.get("纸张尺寸").caption,
+                           w.number("卷筒长"), w.number("卷筒宽")};
+    const Utilization u =
+        utilizationOnPaper(materialArea(w), w.number("总拼数"), paper, w.referenceData().cuts);
+    const bool rated = u.valid && !w.text("卷筒宽").empty() && !w.text("总拼数").empty();
+    w.setText("纸张利用率", rated ? formatFloat(u.percent) : "");
+}
+
+void fitPress(MainWindow& w) {
+    const PressFit fit = fitPressTo(w.referenceData().presses, toFloat(w.number("拼后长")),
+                                    toFloat(w.number("拼后宽")));
+    if (fit.smallestArea) {
+        w.setText("大于拼后面积的印刷机面积", formatNumber(*fit.smallestArea));
+        for (PressClass c : fit.suggested)
+            w.setText("建议机器印刷编辑框", std::to_string(pressNumber(c)));
+    }
+    showPressFit(w, fit,
+                 structureNote({w.style, w.checked("拼法1"), w.checked("拼法3"),
+                                w.checked("两片接"), w.number("竖拼数")}));
+}
+
+void imposedSizeOf(MainWindow& w, BlockExtents block, int acrossCount, int downCount) {
+    const SheetMargins margins{w.number("咬口"), w.number("修边"), w.checked("自翻版选择框")};
+    const SheetSize size = imposedSizeFrom(block, margins, acrossCount, downCount);
+    w.setText("拼后长", formatNumber(size.length));
+    w.setText("拼后宽", formatNumber(size.width));
+}
+
+void chooseDrawScale(MainWindow& w, BlockExtents currentBlock) {
+    imposedSizeOf(w, currentBlock, wholeCount(w.number("横拼数")), wholeCount(w.number("竖拼数")));
+    w.draw.drawScale = drawScaleFor(w.number("拼后长"), w.number("拼后宽"));
+}
+
+void drawPressRanges(MainWindow& w, FrameOrientation orientation) {
+    drawPressRanges(w.areaCanvas, w.draw.drawScale, w.referenceData().presses, orientation);
+}
+
 void drawRollTicks(MainWindow& w, TickAxis axis) {
     drawRollTicks(w.areaCanvas, w.draw.drawScale, w.referenceData().rollWidths, axis,
                   w.checked("不使用卷筒纸"));
@@ -145,6 +209,25 @@ PaperOutline paperOutlineOf(MainWindow& w) {
 
 void drawPaperOutline(MainWindow& w) {
     drawPaperOutline(w.areaCanvas, w.draw.drawScale, paperOutlineOf(w));
+}
+
+void imposedSizeOf(MainWindow& w, int across, int down) {
+    LayoutRequest request = readLayoutRequest(w);
+    request.params.acrossCount = across;
+    request.params.downCount = down;
+    BlockExtents block;
+    if (const auto method = selectedMethod(w)) {
+        const BlockLayout layout = layoutFor(*method, request);
+        if (layout.laidOut) block = {layout.extentAcross, layout.extentDown};
+    }
+    imposedSizeOf(w, block, across, down);
+}
+
+void evaluateLayout(MainWindow& w, SearchMode mode, int across, int down) {
+    imposedSizeOf(w, across, down);
+    w.setText("拼后总拼数", formatNumber(static_cast<double>(across) * down));
+    fitPaper(w, mode == SearchMode::ByPaper);
+    computeUtilization(w);
 }
 
 }  // namespace tessavir
