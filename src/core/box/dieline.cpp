@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/box/style_descriptor.h"
+
 namespace tessavir {
 
 std::vector<KindStretch> kindsAlong(const DielinePrim& p) {
@@ -34,18 +36,7 @@ void DielineBuilder::creaseAlong(std::initializer_list<std::pair<double, double>
 }
 
 Dieline buildDieline(BoxStyle style, const DielineSizes& sizes) {
-    switch (style) {
-        case BoxStyle::ReverseTuck:
-        case BoxStyle::StraightTuck:
-        case BoxStyle::TuckTopLockBottom:
-            return buildTuckEndDieline(style, sizes);
-        case BoxStyle::HangerBox:
-        case BoxStyle::HandleBox:
-        case BoxStyle::HandleLockBox:
-            return buildHangerHandleDieline(style, sizes);
-        default:
-            return buildCartonFamilyDieline(style, sizes);
-    }
+    return describeStyle(style).dieline(style, sizes);
 }
 
 Dieline buildDieline(BoxStyle style, const PixelSizes& px) {
@@ -84,18 +75,7 @@ void drawDieline(Canvas& canvas, DrawState& state, BoxStyle style, const BoxDime
 }
 
 MarkSpec dimensionMarks(BoxStyle style, const DielineSizes& sizes) {
-    switch (style) {
-        case BoxStyle::ReverseTuck:
-        case BoxStyle::StraightTuck:
-        case BoxStyle::TuckTopLockBottom:
-            return tuckEndMarks(style, sizes);
-        case BoxStyle::HangerBox:
-        case BoxStyle::HandleBox:
-        case BoxStyle::HandleLockBox:
-            return hangerHandleMarks(style, sizes);
-        default:
-            return cartonFamilyMarks(style, sizes);
-    }
+    return describeStyle(style).marks(style, sizes);
 }
 
 void drawDimensionMarks(Canvas& canvas, const DrawState& state, BoxStyle style) {

@@ -1,35 +1,14 @@
 #include "core/box/unfolded_size.h"
 
+#include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
 
 namespace tessavir {
 
 UnfoldedSize computeUnfoldedSize(BoxStyle style, const BoxDimensions& d) {
-    // Terms are added left to right as the formulas are written.
-    const double tube = d.glue + 2 * d.length + 2 * d.width;
-    switch (style) {
-        case BoxStyle::ReverseTuck:
-        case BoxStyle::StraightTuck:
-            return {tube, 2 * d.tuck + 2 * d.width + d.height};
-        case BoxStyle::TuckTopLockBottom:
-        case BoxStyle::HandleLockBox:
-            return {tube, d.tuck + d.width + d.height + d.bottom};
-        case BoxStyle::HangerBox: {
-            // The hanger must at least cover the tuck and lid; a tie keeps the typed height.
-            const double lid = d.tuck + d.width;
-            const double top = greaterOrEqual(d.lock, lid) ? d.lock : lid;
-            return {tube, top + d.height + d.bottom};
-        }
-        case BoxStyle::HandleBox:
-        case BoxStyle::PaperBag:
-            return {tube, d.lock + d.height + d.bottom};
-        case BoxStyle::Carton:
-            return {tube, d.width + d.height};
-        case BoxStyle::TissueBox:
-            return {2 * d.lock + d.length, 2 * d.width + 2 * d.height + d.glue};
-        default:
-            return {d.unfoldedLength, d.unfoldedWidth};
-    }
+    const StyleDescriptor& s = describeStyle(style);
+    if (s.unfolded == nullptr) return {d.unfoldedLength, d.unfoldedWidth};
+    return s.unfolded(d);
 }
 
 CanvasFit fitToCanvas(double lu, double wu, float drawScale) {

@@ -10,7 +10,13 @@ struct UnfoldedSize {
     double width = 0;   // 展开宽: vertical extent
 };
 
-// The formula of a computed style (0-7, 9); for typed styles it returns the typed size.
+// The glue flap and the four panels side by side: the flat's length for the four-panel tubes.
+// Terms are added left to right as the formulas are written.
+inline double tubeLength(const BoxDimensions& d) {
+    return d.glue + 2 * d.length + 2 * d.width;
+}
+
+// The formula of a computed style; for typed styles it returns the typed size.
 UnfoldedSize computeUnfoldedSize(BoxStyle style, const BoxDimensions& d);
 
 struct CanvasFit {

@@ -1,5 +1,6 @@
 #include "core/fitting/search_plan.h"
 
+#include "core/box/style_descriptor.h"
 #include "core/store/reference_data.h"
 
 namespace tessavir {
@@ -12,42 +13,17 @@ SearchPlan searchPlanFor(BoxStyle style, SearchMode mode, const ReferenceData& d
     // tried only in exact pricing, or in fast pricing where changing the structure is allowed.
     const bool sharedFlapsTried =
         !byPress || exact || (data.pricingText == "快速" && data.structureChange == "允许");
+    const StyleDescriptor& s = describeStyle(style);
+    // Method 3 of the second phase joins two pieces in a way only tried by paper or in exact
+    // pricing.
+    const bool secondConditionalTried = !byPress || exact;
     SearchPlan plan;
-    switch (style) {
-        case BoxStyle::ReverseTuck:
-        case BoxStyle::HangerBox:
-            plan.firstPhase = {M::One, M::Two};
-            break;
-        case BoxStyle::StraightTuck:
-        case BoxStyle::TuckTopLockBottom:
-            if (sharedFlapsTried) plan.firstPhase.push_back(M::One);
-            plan.firstPhase.insert(plan.firstPhase.end(), {M::Two, M::Three, M::Four});
-            if (style == BoxStyle::TuckTopLockBottom) {
-                plan.secondPhase = {M::Two};
-                if (!byPress || exact) plan.secondPhase.push_back(M::Three);
-            }
-            break;
-        case BoxStyle::HandleBox:
-            plan.firstPhase = {M::One};
-            plan.secondPhase = {M::Two, M::Three};
-            break;
-        case BoxStyle::HandleLockBox:
-            plan.firstPhase = {M::One, M::Two};
-            plan.secondPhase = {M::Two, M::Three};
-            break;
-        case BoxStyle::Carton:
-        case BoxStyle::PaperBag:
-            plan.firstPhase = {M::One};
-            plan.secondPhase = {M::Two};
-            break;
-        case BoxStyle::TissueBox:
-        case BoxStyle::FlatBySize:
-        case BoxStyle::CardSingle:
-        case BoxStyle::CardDouble:
-        case BoxStyle::CardMounted:
-            plan.firstPhase = {M::One};
-            break;
-    }
+    for (int m : s.firstPhase.methods)
+        if (m != s.firstPhase.conditional || sharedFlapsTried)
+            plan.firstPhase.push_back(static_cast<M>(m));
+    for (int m : s.secondPhase.methods)
+        if (m != s.secondPhase.conditional || secondConditionalTried)
+            plan.secondPhase.push_back(static_cast<M>(m));
     plan.thirdPhase = !plan.secondPhase.empty();
     return plan;
 }

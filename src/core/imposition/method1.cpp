@@ -1,5 +1,6 @@
 #include "core/imposition/method1.h"
 
+#include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
 #include "core/imposition/method_rows.h"
 
@@ -28,16 +29,7 @@ float standardExtentAcross(const BoxDimensions& d, const ImpositionParams& p) {
 }
 
 bool allowsTwoPiece(BoxStyle style) {
-    switch (style) {
-        case BoxStyle::TuckTopLockBottom:
-        case BoxStyle::HandleBox:
-        case BoxStyle::HandleLockBox:
-        case BoxStyle::Carton:
-        case BoxStyle::PaperBag:
-            return true;
-        default:
-            return false;
-    }
+    return describeStyle(style).twoPiece;
 }
 
 double pieceHeight(BoxStyle style, const BoxDimensions& d, CopyPiece piece) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "core/box/box_style.h"
+#include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
 #include "core/shell/box_view.h"
 #include "core/shell/main_window.h"
@@ -84,11 +84,11 @@ bool dimensionTextChanged(MainWindow& w, const std::string& name) {
         w.form.at("有无锁舌按钮").caption = w.text("锁舌") == "0" ? "有" : "无";
     }
     resetResults(w);
-    const int style = styleIndex(w.style);
-    if (name == "宽" && (style == 2 || style == 3 || style == 4 || style == 5 || style == 9)) {
+    const StyleDescriptor& style = describeStyle(w.style);
+    if (name == "宽" && style.bottomFromWidth) {
         w.writeText("底高", formatNumber(truncDiv(w.number("宽"), 2) + 15));
     }
-    if (name == "高" && w.style == BoxStyle::TissueBox) {
+    if (name == "高" && style.sideFromHeight) {
         w.writeText("锁舌", formatNumber(truncDiv(w.number("高"), 2) + 20));
         if (greater(w.number("锁舌"), w.number("高"))) w.writeText("锁舌", w.text("高"));
     }

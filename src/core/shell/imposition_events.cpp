@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
 #include "core/form/control_builders.h"
 #include "core/shell/auto_impose.h"
@@ -300,7 +301,7 @@ void reimpose(MainWindow& w) {
 }
 
 void updateWorkAndTurn(MainWindow& w) {
-    if (w.style != BoxStyle::CardDouble && w.style != BoxStyle::CardMounted) return;
+    if (describeStyle(w.style).workAndTurn.empty()) return;
     Control& box = w.form.at("自翻版选择框");
     if (isOddCount(w.number("横拼数")) && isOddCount(w.number("竖拼数"))) {
         box.checked = false;

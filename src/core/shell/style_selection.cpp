@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
 #include "core/shell/box_view.h"
 #include "core/shell/imposition_events.h"
@@ -18,43 +19,6 @@ void setMenuHeight(MainWindow& w, int height) {
     w.form.touch();
 }
 
-// Which of the eight box fields a style uses, in the order of kDimensionFields.
-std::array<bool, 8> fieldsInUse(BoxStyle style) {
-    //                     长    宽    高    插舌   内舌   粘位   锁舌   底高
-    switch (style) {
-        case BoxStyle::ReverseTuck:
-        case BoxStyle::StraightTuck:
-            return {true, true, true, true, true, true, true, false};
-        case BoxStyle::TuckTopLockBottom:
-        case BoxStyle::HangerBox:
-            return {true, true, true, true, true, true, true, true};
-        case BoxStyle::HandleBox:
-        case BoxStyle::PaperBag:
-            return {true, true, true, false, false, true, true, true};
-        case BoxStyle::HandleLockBox:
-            return {true, true, true, true, true, true, false, true};
-        case BoxStyle::Carton:
-            return {true, true, true, false, false, true, false, false};
-        case BoxStyle::TissueBox:
-            return {true, true, true, false, false, true, true, false};
-        default:
-            return {false, false, false, false, false, false, false, false};
-    }
-}
-
-const char* lockCaption(BoxStyle style) {
-    switch (style) {
-        case BoxStyle::HangerBox:
-        case BoxStyle::HandleBox:
-        case BoxStyle::PaperBag:
-            return "顶高";
-        case BoxStyle::TissueBox:
-            return "侧高";
-        default:
-            return "锁舌";
-    }
-}
-
 std::string halfWidthPlus(MainWindow& w, double extra) {
     return formatNumber(truncDiv(w.number("宽"), 2) + extra);
 }
@@ -65,50 +29,35 @@ void setOption(MainWindow& w, const char* name, bool enabled) {
     c.enabled = enabled;
 }
 
-void applyStyleDefaults(MainWindow& w, BoxStyle style) {
-    using S = BoxStyle;
-    // Every default written raises the field's rules, even when the field already held it: a
-    // new style never keeps the results of the old one on screen.
-    switch (style) {
-        case S::ReverseTuck:
-        case S::StraightTuck:
-            w.writeText("锁舌", "0");
-            break;
-        case S::TuckTopLockBottom:
-            w.writeText("底高", halfWidthPlus(w, 15));
-            w.writeText("锁舌", "0");
-            break;
-        case S::HangerBox:
-            w.writeText("底高", halfWidthPlus(w, 15));
-            w.writeText("锁舌", formatNumber(w.number("宽") + w.number("插舌")));
-            break;
-        case S::HandleBox:
-            w.writeText("底高", halfWidthPlus(w, 15));
-            w.writeText("锁舌", formatNumber(w.number("宽")));
-            break;
-        case S::HandleLockBox:
-            w.writeText("底高", halfWidthPlus(w, 15));
-            break;
-        case S::TissueBox:
-            // On selection the side height takes + 15; a later change of 高 uses + 20.
-            w.writeText("锁舌", formatNumber(truncDiv(w.number("高"), 2) + 15));
-            break;
-        case S::PaperBag:
-            w.writeText("底高", halfWidthPlus(w, 15));
-            w.writeText("锁舌", "30");
-            break;
-        default:
+std::string lockOnChoice(MainWindow& w, LockOnChoice rule) {
+    switch (rule) {
+        case LockOnChoice::Zero:
+            return "0";
+        case LockOnChoice::WidthPlusTuck:
+            return formatNumber(w.number("宽") + w.number("插舌"));
+        case LockOnChoice::Width:
+            return formatNumber(w.number("宽"));
+        case LockOnChoice::HalfHeightPlus15:
+            return formatNumber(truncDiv(w.number("高"), 2) + 15);
+        case LockOnChoice::Thirty:
+            return "30";
+        case LockOnChoice::Keep:
             break;
     }
-    const bool twoPieceOffered = style == S::TuckTopLockBottom || style == S::HandleBox ||
-                                 style == S::HandleLockBox || style == S::Carton ||
-                                 style == S::PaperBag;
-    setOption(w, "两片接", twoPieceOffered);
+    return {};
+}
+
+void applyStyleDefaults(MainWindow& w, BoxStyle style) {
+    const StyleDescriptor& s = describeStyle(style);
+    // Every default written raises the field's rules, even when the field already held it: a
+    // new style never keeps the results of the old one on screen.
+    if (s.bottomFromWidth) w.writeText("底高", halfWidthPlus(w, 15));
+    if (s.lockOnChoice != LockOnChoice::Keep) w.writeText("锁舌", lockOnChoice(w, s.lockOnChoice));
+    setOption(w, "两片接", s.twoPiece);
     Control& workAndTurn = w.form.at("自翻版选择框");
     workAndTurn.checked = false;
-    workAndTurn.visible = style == S::CardDouble || style == S::CardMounted;
-    if (style == S::CardDouble) workAndTurn.caption = "自翻版";
-    if (style == S::CardMounted) workAndTurn.caption = "切开对裱";
+    workAndTurn.visible = !s.workAndTurn.empty();
+    if (workAndTurn.visible) workAndTurn.caption = s.workAndTurn;
     setOption(w, "两片内容一样", false);
 }
 
@@ -118,16 +67,14 @@ void applyFieldLayout(MainWindow& w, BoxStyle style) {
     static const std::array<const char*, 8> labels = {"盒长标签", "盒宽标签", "盒高标签",
                                                       "插舌标签", "内舌标签", "粘位标签",
                                                       "锁舌标签", "底高标签"};
-    const auto inUse = fieldsInUse(style);
-    for (size_t i = 0; i < inUse.size(); ++i) {
-        w.form.at(kDimensionFields[i]).enabled = inUse[i];
-        w.form.at(labels[i]).textColor = inUse[i] ? kBlack : kGrey;
+    const StyleDescriptor& s = describeStyle(style);
+    for (size_t i = 0; i < s.fields.size(); ++i) {
+        w.form.at(kDimensionFields[i]).enabled = s.fields[i];
+        w.form.at(labels[i]).textColor = s.fields[i] ? kBlack : kGrey;
     }
-    w.form.at("锁舌标签").text = lockCaption(style);
-    w.form.at("有无锁舌按钮").visible = style == BoxStyle::ReverseTuck ||
-                                        style == BoxStyle::StraightTuck ||
-                                        style == BoxStyle::TuckTopLockBottom;
-    const bool typed = isTypedFlatStyle(style);
+    w.form.at("锁舌标签").text = s.lockCaption;
+    w.form.at("有无锁舌按钮").visible = s.lockTongueButton;
+    const bool typed = s.unfolded == nullptr;
     for (const char* name : {"展开长", "展开宽"}) w.form.at(name).enabled = typed;
     w.form.at("展开尺寸标签").textColor = typed ? kBlack : kGrey;
 }

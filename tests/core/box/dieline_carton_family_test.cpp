@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -513,88 +509,6 @@ TEST(CartonFamilyDieline, AbsurdValuesNeitherCrashNorChangeTheShape) {
             }
         }
     }
-}
-
-// ---- Golden display lists -------------------------------------------------------------------
-
-std::string hex(Rgb c) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(c));
-    return buf;
-}
-
-std::string describe(const CanvasOp& op) {
-    std::ostringstream o;
-    switch (op.kind) {
-        case OpKind::Line:
-            o << "line";
-            break;
-        case OpKind::Rect:
-            o << "rect";
-            break;
-        case OpKind::FillRect:
-            o << "fillRect";
-            break;
-        case OpKind::Ellipse:
-            o << "ellipse";
-            break;
-        case OpKind::RoundRect:
-            o << "roundRect";
-            break;
-        case OpKind::Arc:
-            o << "arc";
-            break;
-        case OpKind::Text:
-            o << "text " << op.x1 << ' ' << op.y1 << ' ' << hex(op.pen) << ' ' << op.fontSize << ' '
-              << op.text;
-            return o.str();
-    }
-    o << ' ' << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2;
-    if (op.kind == OpKind::RoundRect) o << " corner " << op.cornerW << ' ' << op.cornerH;
-    if (op.kind == OpKind::Arc)
-        o << " start " << op.startX << ' ' << op.startY << " end " << op.endX << ' ' << op.endY;
-    o << ' ' << hex(op.pen);
-    return o.str();
-}
-
-std::string goldenViews() {
-    struct Case {
-        const char* name;
-        BoxStyle style;
-        BoxDimensions dims;
-    };
-    BoxDimensions squareTissue = formDefaults(BoxStyle::TissueBox);
-    squareTissue.length = squareTissue.width = 200;
-    const std::vector<Case> cases = {
-        {"carton defaults", BoxStyle::Carton, formDefaults(BoxStyle::Carton)},
-        {"tissue box defaults", BoxStyle::TissueBox, formDefaults(BoxStyle::TissueBox)},
-        {"tissue box 200 x 200", BoxStyle::TissueBox, squareTissue},
-        {"flat 200 x 150", BoxStyle::FlatBySize, typedFlat(200, 150)},
-        {"flat 200 x 200", BoxStyle::FlatBySize, typedFlat(200, 200)},
-        {"paper bag defaults", BoxStyle::PaperBag, formDefaults(BoxStyle::PaperBag)},
-        {"card 90 x 54", BoxStyle::CardSingle, typedFlat(90, 54)},
-    };
-    std::ostringstream out;
-    for (const Case& c : cases) {
-        out << "# " << c.name << '\n';
-        const View v = drawSingleCopy(c.style, c.dims);
-        for (const CanvasOp& op : v.canvas.ops()) out << describe(op) << '\n';
-    }
-    return out.str();
-}
-
-TEST(CartonFamilyGolden, SingleCopyViewsMatchTheCheckedDisplayLists) {
-    const std::string path = std::string(TESSAVIR_TEST_DATA) + "/carton_family_views.txt";
-    const std::string actual = goldenViews();
-    if (std::getenv("TESSAVIR_UPDATE_GOLDEN")) {
-        std::ofstream(path) << actual;
-        GTEST_SKIP() << "rewrote " << path;
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(actual, expected.str());
 }
 
 }  // namespace

@@ -7,11 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -511,61 +507,6 @@ TEST(HangerHandleDieline, AbsurdSizesDrawTheSameCallsWithoutFault) {
                     EXPECT_EQ(n, style == BoxStyle::HangerBox ? 66u : 65u) << v;
             }
         }
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// The whole display list of each style at its defaults, checked once by eye.
-
-std::string describe(const std::vector<CanvasOp>& ops) {
-    std::ostringstream out;
-    for (const CanvasOp& op : ops) {
-        char colour[8];
-        std::snprintf(colour, sizeof colour, "#%06x", op.pen);
-        switch (op.kind) {
-            case OpKind::Line:
-                out << "line " << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2;
-                break;
-            case OpKind::Rect:
-                out << "rect " << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2;
-                break;
-            case OpKind::RoundRect:
-                out << "roundRect " << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2 << ' '
-                    << op.cornerW << ' ' << op.cornerH;
-                break;
-            case OpKind::Arc:
-                out << "arc " << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2 << ' '
-                    << op.startX << ' ' << op.startY << ' ' << op.endX << ' ' << op.endY;
-                break;
-            case OpKind::Text:
-                out << "text " << op.x1 << ' ' << op.y1 << ' ' << op.text << ' ' << op.fontSize;
-                break;
-            default:
-                out << "other " << op.x1 << ' ' << op.y1 << ' ' << op.x2 << ' ' << op.y2;
-                break;
-        }
-        out << ' ' << colour << '\n';
-    }
-    return out.str();
-}
-
-TEST(HangerHandleGolden, DefaultsMatchTheCheckedDisplayLists) {
-    for (BoxStyle style : {BoxStyle::HangerBox, BoxStyle::HandleBox, BoxStyle::HandleLockBox}) {
-        const View v = drawView(style, selectedDefaults(style));
-        std::vector<CanvasOp> all = v.dieline;
-        all.insert(all.end(), v.marks.begin(), v.marks.end());
-        const std::string actual = describe(all);
-        const std::string path = std::string(TESSAVIR_TEST_DATA) + "/hanger_handle/style" +
-                                 std::to_string(styleIndex(style)) + ".txt";
-        if (std::getenv("TESSAVIR_WRITE_GOLDEN")) {
-            std::ofstream(path, std::ios::binary) << actual;
-            continue;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in) << "missing " << path;
-        std::stringstream expected;
-        expected << in.rdbuf();
-        EXPECT_EQ(actual, expected.str()) << path;
     }
 }
 

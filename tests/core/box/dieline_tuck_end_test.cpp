@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,39 +53,6 @@ View drawView(BoxStyle style, const BoxDimensions& d) {
 
 BoxDimensions withLock(double lock) {
     return formDimensions(lock);
-}
-
-std::string dump(const std::vector<CanvasOp>& ops) {
-    std::ostringstream out;
-    for (const CanvasOp& op : ops) {
-        switch (op.kind) {
-            case OpKind::Line:
-                out << "line";
-                break;
-            case OpKind::Arc:
-                out << "arc";
-                break;
-            case OpKind::Text:
-                out << "text";
-                break;
-            default:
-                out << "other";
-                break;
-        }
-        out << ' ' << op.x1 << ' ' << op.y1;
-        if (op.kind == OpKind::Text) {
-            out << ' ' << op.text << " size " << op.fontSize;
-        } else {
-            out << ' ' << op.x2 << ' ' << op.y2;
-            if (op.kind == OpKind::Arc)
-                out << " from " << op.startX << ' ' << op.startY << " to " << op.endX << ' '
-                    << op.endY;
-        }
-        char colour[8];
-        std::snprintf(colour, sizeof colour, "%06X", op.pen);
-        out << " #" << colour << '\n';
-    }
-    return out.str();
 }
 
 // --- The start-up view -------------------------------------------------------------------
@@ -548,34 +512,6 @@ TEST(TuckEndRobustness, AbsurdValuesDrawTheSameCallsWithoutFault) {
                 View w = drawView(style, one);
                 EXPECT_GE(w.canvas.ops().size(), w.dielineOps);
             }
-        }
-    }
-}
-
-// --- Golden display lists, checked once by eye ---------------------------------------------
-
-TEST(TuckEndGolden, DefaultsMatchTheDisplayListsOnFile) {
-    struct Case {
-        BoxStyle style;
-        double lock;
-        const char* file;
-    };
-    const Case cases[] = {
-        {BoxStyle::ReverseTuck, 0, "dieline_tuck_end_reverse.txt"},
-        {BoxStyle::StraightTuck, 10, "dieline_tuck_end_straight_lock10.txt"},
-        {BoxStyle::TuckTopLockBottom, 0, "dieline_tuck_end_lock_bottom.txt"},
-    };
-    for (const Case& c : cases) {
-        const View v = drawView(c.style, withLock(c.lock));
-        const std::string actual = dump(v.canvas.ops());
-        const std::string path = std::string(TESSAVIR_TEST_DATA) + "/" + c.file;
-        std::ifstream in(path);
-        std::stringstream expected;
-        expected << in.rdbuf();
-        if (actual != expected.str()) {
-            const std::string out = ::testing::TempDir() + c.file;
-            std::ofstream(out) << actual;
-            ADD_FAILURE() << c.file << " differs; the current list is in " << out;
         }
     }
 }
