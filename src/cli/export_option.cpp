@@ -3,63 +3,68 @@
 #include <optional>
 #include <utility>
 
-#include "core/export/canvas_svg.h"
-#include "core/export/drawing_export.h"
+#include "core/export/exporter.h"
 #include "core/shell/main_window.h"
 #include "core/shell/sheet_proof.h"
 #include "core/store/file_io.h"
 #include "gui/offscreen_painting.h"
+#include "gui/page_painter.h"
 
 namespace tessavir {
 namespace {
 
-bool paintedFormat(const std::string& ext) {
-    return ext == "pdf" || ext == "png";
-}
+// Qt's painting, with a Qt Gui application only while a file is painted: the formats that the
+// core writes need none.
+class OffscreenPagePainting final : public PagePainting {
+  public:
+    std::string pdf(const PagePicture& page) const override {
+        const gui::OffscreenPainting app;
+        return qt_.pdf(page);
+    }
+    std::string png(const PagePicture& page, double pixelsPerMm) const override {
+        const gui::OffscreenPainting app;
+        return qt_.png(page, pixelsPerMm);
+    }
+    std::string screenPng(const Canvas& area, int width, int height,
+                          const Canvas& inner) const override {
+        const gui::OffscreenPainting app;
+        return qt_.screenPng(area, width, height, inner);
+    }
 
-// The file's contents; nullopt when the view has no such file.
-std::optional<std::string> imposedSheetFile(MainWindow& w, const std::string& ext) {
+  private:
+    gui::QtPagePainting qt_;
+};
+
+// The main window's view in the format; nullopt when the view has no such file, empty when it
+// could not be painted.
+std::optional<std::string> viewFile(MainWindow& w, ExportFormat format) {
+    const OffscreenPagePainting painter;
+    if (!showsImposedSheet(w))
+        return dielineFile(format, dieDrawing(w.style, w.dimensions()), painter);
     const Geometry& area = w.form.get("画板1").geometry;
-    if (ext == "svg") return canvasSvg(w.areaCanvas, area.width, area.height, w.sheetCanvas);
-    if (!paintedFormat(ext)) return std::nullopt;
-    const gui::OffscreenPainting painting;
-    if (ext == "pdf") return gui::proofPdfBytes(sheetProofOf(w));
-    return gui::canvasPngBytes(w.areaCanvas, area.width, area.height, w.sheetCanvas);
-}
-
-std::string singleCopyFile(MainWindow& w, const std::string& path) {
-    const DieDrawing drawing = dieDrawing(w.style, w.dimensions());
-    if (const std::optional<DrawingFormat> format = drawingFormatFor(path))
-        return drawingFile(*format, drawing);
-    const gui::OffscreenPainting painting;
-    return extensionOf(path) == "pdf" ? gui::dielinePdfBytes(drawing)
-                                      : gui::dielinePngBytes(drawing);
+    return imposedSheetFile(
+        format, {w.areaCanvas, area.width, area.height, w.sheetCanvas},
+        [&] { return sheetProofOf(w); }, painter);
 }
 
 }  // namespace
 
 std::string checkExportName(const std::string& path, bool& usage) {
-    usage = false;
-    if (drawingFormatFor(path) || paintedFormat(extensionOf(path))) return {};
-    usage = true;
-    return "--export takes a file name ending in .dxf, .cf2, .svg, .pdf or .png";
+    usage = !exportFormatFor(path);
+    return usage ? "--export takes a file name ending in .dxf, .cf2, .svg, .pdf or .png" : "";
 }
 
 std::string exportViews(MainWindow& w, const std::vector<std::string>& paths) {
     std::vector<std::string> files;
     for (const std::string& path : paths) {
-        std::string contents;
-        if (showsImposedSheet(w)) {
-            const std::optional<std::string> file = imposedSheetFile(w, extensionOf(path));
-            if (!file)
-                return "the imposed sheet is exported as .pdf, .png or .svg; .dxf and .cf2 hold "
-                       "the single copy's dieline";
-            contents = *file;
-        } else {
-            contents = singleCopyFile(w, path);
-        }
-        if (contents.empty()) return "cannot paint " + path;
-        files.push_back(std::move(contents));
+        bool usage = false;
+        if (std::string problem = checkExportName(path, usage); !problem.empty()) return problem;
+        std::optional<std::string> contents = viewFile(w, *exportFormatFor(path));
+        if (!contents)
+            return "the imposed sheet is exported as .pdf, .png or .svg; .dxf and .cf2 hold "
+                   "the single copy's dieline";
+        if (contents->empty()) return "cannot paint " + path;
+        files.push_back(std::move(*contents));
     }
     for (size_t i = 0; i < paths.size(); ++i) {
         const WriteResult written = writeFileAtomically(paths[i], files[i]);

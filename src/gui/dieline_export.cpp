@@ -2,10 +2,9 @@
 
 #include "core/common/numbers.h"
 #include "core/export/die_drawing.h"
-#include "core/export/drawing_export.h"
+#include "core/export/exporter.h"
 #include "core/shell/main_window.h"
-#include "gui/canvas_picture.h"
-#include "gui/dieline_pdf.h"
+#include "gui/page_painter.h"
 #include "gui/pdf_document.h"
 #include "gui/qt_text.h"
 #include "gui/save_dialog.h"
@@ -36,17 +35,10 @@ QString suggestedDielineName(BoxStyle style, double length, double width) {
 }
 
 QString exportDieline(const QString& path, BoxStyle style, const BoxDimensions& dims) {
-    const DieDrawing drawing = dieDrawing(style, dims);
-    const std::string file = fromQt(path);
-    WriteResult written;
-    if (const auto format = drawingFormatFor(file))
-        written = saveDrawingFile(file, *format, drawing);
-    else if (extensionOf(file) == "pdf")
-        written = writeDielinePdf(path, drawing);
-    else if (extensionOf(file) == "png")
-        written = writeWholeFile(path, pngOf(dielinePicture(drawing)));
-    else
-        return "无法识别的文件类型：" + path + "\n请使用 .dxf、.cf2、.svg、.pdf 或 .png。";
+    const std::optional<ExportFormat> format = exportFormatFor(fromQt(path));
+    if (!format) return "无法识别的文件类型：" + path + "\n请使用 .dxf、.cf2、.svg、.pdf 或 .png。";
+    const WriteResult written =
+        writeWholeFile(path, dielineFile(*format, dieDrawing(style, dims), QtPagePainting()));
     if (!written) return cannotWriteMessage(path, written);
     return {};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // 导出刀模图: the dieline of the current box written at true size in the format the user
-// chooses. DXF, CF2 and SVG come from the core's writers, PDF is painted here.
+// chooses, through the exporter that the driver uses too.
 
 #include <QString>
 #include <QStringList>

@@ -1,42 +1,34 @@
 #pragma once
-// Painting of pages laid out in millimetres (the dieline's page, the proof of a sheet): rules in
-// their kinds' colours, arcs, and Chinese text, on any paint device at a given number of device
-// units per millimetre.
+// The back end that paints a laid-out page (the dieline's page, the proof of a sheet) with Qt:
+// on the printer, into a PDF and into a picture.
 
-#include <QPainter>
+#include <QByteArray>
+#include <QImage>
+#include <string>
 
-#include "core/export/die_drawing.h"
+#include "core/export/exporter.h"
+#include "core/export/page_picture.h"
+
+class QPainter;
 
 namespace tessavir::gui {
 
-// Where a drawing lies on the page: its point q is at origin + scale × q, in page millimetres.
-struct PagePlacement {
-    DiePoint origin;
-    double scale = 1;
-};
+// Paints the page at `unitsPerMm` device units per millimetre, its top-left corner at (0, 0).
+void paintPage(QPainter& painter, const PagePicture& page, double unitsPerMm);
 
-class PagePainter {
+// A one-page PDF of exactly the page's size, fonts embedded; empty when painting failed.
+QByteArray pagePdf(const PagePicture& page);
+
+// The page as a picture at `pixelsPerMm`, its resolution recorded.
+QImage pageImage(const PagePicture& page, double pixelsPerMm);
+
+// The program's painting of the exported files.
+class QtPagePainting final : public PagePainting {
   public:
-    PagePainter(QPainter& painter, double unitsPerMm) : p_(painter), k_(unitsPerMm) {}
-
-    QPointF at(DiePoint q, const PagePlacement& place = {}) const;
-    double units(double mm) const { return mm * k_; }
-
-    // A solid or dashed (dash then half as much gap, in page millimetres) pen of the width in
-    // page millimetres; no brush.
-    void usePen(Rgb colour, double widthMm, double dashMm = 0);
-    // The pen of a line kind as the dieline's page draws it.
-    void usePen(LineKind kind);
-
-    void line(DiePoint a, DiePoint b, const PagePlacement& place = {});
-    void arc(const DieArc& a, const PagePlacement& place = {});
-    void text(const DieText& t, Rgb colour, const PagePlacement& place = {});
-
-    QPainter& painter() { return p_; }
-
-  private:
-    QPainter& p_;
-    double k_;
+    std::string pdf(const PagePicture& page) const override;
+    std::string png(const PagePicture& page, double pixelsPerMm) const override;
+    std::string screenPng(const Canvas& area, int width, int height,
+                          const Canvas& inner) const override;
 };
 
 }  // namespace tessavir::gui

@@ -40,10 +40,9 @@ QByteArray onePagePdf(double widthMm, double heightMm, const QString& title,
     return buffer.data();
 }
 
-WriteResult writeWholeFile(const QString& path, const QByteArray& bytes) {
-    if (bytes.isEmpty()) return writeFailed(EINVAL);
-    return writeFileAtomically(
-        fromQt(path), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+WriteResult writeWholeFile(const QString& path, std::string_view bytes) {
+    if (bytes.empty()) return writeFailed(EINVAL);
+    return writeFileAtomically(fromQt(path), bytes);
 }
 
 QString cannotWriteMessage(const QString& path, const WriteResult& result) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <string_view>
 
 #include "core/store/write_result.h"
 
@@ -18,7 +19,7 @@ QByteArray onePagePdf(double widthMm, double heightMm, const QString& title,
 
 // Writes the bytes in place of the file, whole or not at all; the result says why the file could
 // not be written (EINVAL for empty bytes: nothing was painted).
-WriteResult writeWholeFile(const QString& path, const QByteArray& bytes);
+WriteResult writeWholeFile(const QString& path, std::string_view bytes);
 
 // The message that a file could not be written: its name and the reason, in the system's words
 // or, for a link the program does not follow, in its own.

@@ -5,10 +5,11 @@
 #include <QPrinter>
 
 #include "core/box/box_style.h"
+#include "core/export/proof_picture.h"
 #include "core/shell/main_window.h"
 #include "core/shell/sheet_proof.h"
+#include "gui/page_painter.h"
 #include "gui/pdf_document.h"
-#include "gui/proof_painter.h"
 #include "gui/qt_text.h"
 #include "gui/save_dialog.h"
 
@@ -33,17 +34,17 @@ QString suggestedProofName(MainWindow& model) {
 }
 
 QString exportProof(const QString& path, const SheetProof& proof) {
-    const WriteResult written = writeWholeFile(path, proofPdf(proof));
+    const WriteResult written = writeWholeFile(path, proofFile(proof, QtPagePainting()));
     if (!written) return cannotWriteMessage(path, written);
     return {};
 }
 
 bool printProof(QPrinter& printer, const SheetProof& proof) {
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const ProofPage page = proofPage(proof, area.width(), area.height());
+    const PagePicture page = proofPicture(proof, area.width(), area.height());
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    paintProofPage(painter, proof, page, printer.resolution() / 25.4);
+    paintPage(painter, page, printer.resolution() / 25.4);
     return painter.end();
 }
 

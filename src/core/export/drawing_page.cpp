@@ -61,6 +61,30 @@ Rgb colourOf(LineKind kind) {
     return kDimensionColour;
 }
 
+PagePen penOf(LineKind kind) {
+    const bool mark = kind == LineKind::Dimension;
+    return {colourOf(kind), mark ? kMarkWidth : kRuleWidth,
+            kind == LineKind::Crease ? kCreaseDash : 0};
+}
+
+PagePicture drawingPagePicture(const DieDrawing& d, const DrawingPage& page) {
+    PagePicture picture{page.width, page.height, page.title.text, {}};
+    const PagePlacement drawing{page.origin, page.scale};
+    for (LineKind kind : {LineKind::Dimension, LineKind::Crease, LineKind::Cut}) {
+        for (const DieLine& l : d.lines)
+            if (l.kind == kind) addLine(picture, penOf(kind), l.a, l.b, drawing);
+        for (const DieArc& a : d.arcs)
+            if (a.kind == kind) addArc(picture, penOf(kind), a, drawing);
+    }
+    for (const DieText& t : d.texts) addLabel(picture, t, kLabelColour, drawing);
+    addLabel(picture, page.title, kBlack);
+    for (const LegendEntry& e : page.legend) {
+        addLine(picture, penOf(e.kind), e.from, e.to);
+        addLabel(picture, e.label, kBlack);
+    }
+    return picture;
+}
+
 DrawingPage drawingPage(const DieDrawing& d, double longestSide) {
     const DrawingBounds b = drawingBounds(d);
     const DrawingPage trueSize = pageAtScale(d, b, 1);

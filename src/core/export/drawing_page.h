@@ -9,6 +9,7 @@
 
 #include "core/box/canvas.h"
 #include "core/export/die_drawing.h"
+#include "core/export/page_picture.h"
 
 namespace tessavir {
 
@@ -46,5 +47,11 @@ DrawingPage drawingPage(const DieDrawing& d,
 
 // The colour a kind is drawn in.
 Rgb colourOf(LineKind kind);
+// The pen of a kind on the dieline's page.
+PagePen penOf(LineKind kind);
+
+// What is painted on the page: the marks, creases and cuts of the drawing (in that order, so
+// that a cut lies over what it covers), its labels, the title and the legend.
+PagePicture drawingPagePicture(const DieDrawing& d, const DrawingPage& page);
 
 }  // namespace tessavir

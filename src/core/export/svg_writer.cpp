@@ -34,11 +34,11 @@ std::string textElement(const DieText& t) {
 }
 
 std::string strokeGroup(LineKind kind) {
-    std::string g = "<g stroke=\"" + svgColour(colourOf(kind)) + "\"" +
-                    attr("stroke-width", kind == LineKind::Dimension ? kMarkWidth : kRuleWidth);
-    if (kind == LineKind::Crease)
-        g += " stroke-dasharray=\"" + millimetreText(kCreaseDash) + " " +
-             millimetreText(kCreaseDash / 2) + "\"";
+    const PagePen pen = penOf(kind);
+    std::string g = "<g stroke=\"" + svgColour(pen.colour) + "\"" + attr("stroke-width", pen.width);
+    if (pen.dash > 0)
+        g += " stroke-dasharray=\"" + millimetreText(pen.dash) + " " +
+             millimetreText(pen.dash / 2) + "\"";
     return g + ">\n";
 }
 
