@@ -2,7 +2,6 @@
 
 #include "core/job/job_reader.h"
 #include "core/job/job_summary.h"
-#include "core/job/job_writer.h"
 #include "core/shell/job_window.h"
 #include "core/shell/main_window.h"
 
@@ -22,7 +21,7 @@ std::string applyJobAction(MainWindow& main, const Action& action, JobActionStat
             return {};
         }
         case ActionKind::SaveJob:
-            return saveJob(action.value, captureJob(main));
+            return saveWindowJob(main, action.value);
         case ActionKind::CopyResults:
             state.clipboard = jobSummary(captureJob(main));
             return {};

@@ -6,6 +6,7 @@
 #include "core/common/numbers.h"
 #include "core/fitting/press_fit.h"
 #include "core/form/window_model.h"
+#include "core/job/job_writer.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
 #include "core/tools/paper_cost.h"
@@ -38,7 +39,9 @@ JobImposition imposition(MainWindow& w) {
     im.twoPlates = w.checked("版选择框");
     im.plate = w.checked("版2") ? 2 : 1;
     im.workAndTurn = w.checked("自翻版选择框");
-    im.laidOut = w.form.get("拼法画板").visible;
+    // The search by paper shows its figures without either panel.
+    im.laidOut = w.form.get("拼法画板").visible || w.form.get("自动拼版画板").visible ||
+                 !w.text("拼后长").empty();
     // A roll width typed by hand over the one the layout chose: only the manual mode keeps it.
     if (im.mode == JobMode::Manual && im.laidOut && !im.sheetPaper &&
         w.layout.result.paper.source == PaperSource::TypedRoll)
@@ -167,6 +170,13 @@ std::vector<std::string> applyJob(MainWindow& w, const Job& job) {
         w.jobPaperCost = w.paperCostShown;
     }
     return resultDifferences(job.results, results(w, job.paperCost));
+}
+
+std::string saveWindowJob(MainWindow& w, const std::string& path) {
+    std::string error = saveJob(path, captureJob(w));
+    // From now on the paper-cost page shows the inputs the job holds.
+    if (error.empty() && w.paperCostShown) w.jobPaperCost = w.paperCostShown;
+    return error;
 }
 
 std::vector<std::string> resultDifferences(const JobResults& saved, const JobResults& now) {
