@@ -121,5 +121,48 @@ TEST(DriverJob, OpeningGivesBackTheWindowAsSaved) {
     }
 }
 
+TEST(DriverJob, RefusalsExitWithOneLine) {
+    CliTempDir dir;
+    const std::string bad = dir.path + "/bad.json", good = dir.path + "/good.json";
+    std::ofstream(bad) << R"({"format": "tessavir-job", "version": 99})";
+    ASSERT_EQ(runCli(in(dir, {"--style", "0", "--save", good})).status, 0);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {"newer job", {"--open", bad}, "比本程序新"},
+        {"missing job", {"--open", dir.path + "/none.json"}, "找不到任务文件"},
+        {"open after another action", {"--style", "1", "--open", good}, "--open must be the first"},
+        {"save without a name", {"--save"}, "--save needs an argument"},
+        {"save into no directory", {"--save", dir.path + "/no/job.json"}, "无法保存任务文件"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = runCli(in(dir, c.args));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+TEST(DriverJob, CopyResultsPrintsTheSummary) {
+    CliTempDir dir;
+    const CliRun run =
+        runCli(in(dir, {"--style", "0", "--click", "自动拼版和手工试拼", "--copy-results"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = json::parse(run.out)["clipboard"];
+    EXPECT_EQ(
+        text,
+        "盒型：" +
+            json::parse(run.out)["main"]["controls"]["卷帘式菜单1"]["items"][0].get<std::string>() +
+            "，长 × 宽 × 高 150 × 120 × 120 mm，展开尺寸 555 × 390 mm\n"
+            "拼法：拼法1，横拼 1 × 竖拼 1，拼后尺寸 571 × 410 mm，每张 1 拼\n"
+            "纸张：卷筒纸 880 × 576 mm，共 2 拼，利用率 49.8%\n"
+            "建议印刷机：四开机\n");
+    // Without the option, no clipboard.
+    EXPECT_FALSE(json::parse(runCli(in(dir, {"--style", "0"})).out).contains("clipboard"));
+}
+
 }  // namespace
 }  // namespace tessavir::testing

@@ -177,6 +177,18 @@ class Reader {
     }
 };
 
+constexpr const char* kCutShort = "任务文件不完整，可能已被截断";
+
+// A text cut short inside its last character: all is sound but a started character at the end.
+bool endsInCutCharacter(std::string_view text) {
+    for (size_t k = 1; k <= 3 && k <= text.size(); ++k) {
+        const auto lead = static_cast<unsigned char>(text[text.size() - k]);
+        if (lead >= 0xC0) return isValidUtf8(text.substr(0, text.size() - k));
+        if ((lead & 0xC0) != 0x80) return false;
+    }
+    return false;
+}
+
 // The JSON in a text, or why there is none: cut short when the parse stopped at its very end.
 std::optional<json> parsed(std::string_view text, std::string& error) {
     try {
@@ -185,7 +197,7 @@ std::optional<json> parsed(std::string_view text, std::string& error) {
         const auto* parse = dynamic_cast<const json::parse_error*>(&e);
         const bool cutShort =
             parse && parse->byte >= text.size() && text.find_first_not_of(" \t\r\n") != text.npos;
-        error = cutShort ? "任务文件不完整，可能已被截断" : "文件不是任务文件：内容不是 JSON 格式";
+        error = cutShort ? kCutShort : "文件不是任务文件：内容不是 JSON 格式";
         return std::nullopt;
     }
 }
@@ -193,7 +205,9 @@ std::optional<json> parsed(std::string_view text, std::string& error) {
 }  // namespace
 
 JobReadResult parseJob(std::string_view text) {
-    if (!isValidUtf8(text)) return {std::nullopt, "任务文件不是有效的 UTF-8 文本"};
+    if (!isValidUtf8(text))
+        return {std::nullopt,
+                endsInCutCharacter(text) ? kCutShort : "任务文件不是有效的 UTF-8 文本"};
     std::string error;
     const std::optional<json> document = parsed(text, error);
     if (!document) return {std::nullopt, error};
