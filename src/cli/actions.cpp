@@ -59,8 +59,20 @@ std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& 
         }
         return &args[++i];
     };
-    if (flag == "--close") {
-        a.kind = ActionKind::Close;
+    if (flag == "--close" || flag == "--copy-results") {
+        a.kind = flag == "--close" ? ActionKind::Close : ActionKind::CopyResults;
+        ++i;
+        return a;
+    }
+    if (flag == "--open" || flag == "--save") {
+        const std::string* file = needValue();
+        if (!file) return std::nullopt;
+        if (file->empty()) {
+            error = flag + " needs a file name";
+            return std::nullopt;
+        }
+        a.kind = flag == "--open" ? ActionKind::OpenJob : ActionKind::SaveJob;
+        a.value = *file;
         ++i;
         return a;
     }
@@ -161,6 +173,9 @@ std::string applyAction(WindowModel& window, DriverPlatform& platform, const Act
             window.spin(a.name, a.value == "up" ? 1 : -1);
             break;
         case ActionKind::Close:
+        case ActionKind::OpenJob:
+        case ActionKind::SaveJob:
+        case ActionKind::CopyResults:
             break;
     }
     return {};

@@ -10,16 +10,36 @@ namespace tessavir {
 class WindowModel;
 class DriverPlatform;
 
-enum class ActionKind { Style, Set, Type, Click, CtrlClick, DoubleClick, Pick, Spin, Close };
+enum class ActionKind {
+    Style,
+    Set,
+    Type,
+    Click,
+    CtrlClick,
+    DoubleClick,
+    Pick,
+    Spin,
+    Close,
+    // The job's own actions, on the main window whichever window is active.
+    OpenJob,
+    SaveJob,
+    CopyResults,
+};
+
+inline bool isJobAction(ActionKind kind) {
+    return kind == ActionKind::OpenJob || kind == ActionKind::SaveJob ||
+           kind == ActionKind::CopyResults;
+}
 
 struct Action {
     ActionKind kind = ActionKind::Click;
     std::string name;   // control name
-    std::string value;  // text, item index, "up"/"down", style index
+    std::string value;  // text, item index, "up"/"down", style index, file name
 };
 
 // Parses one action starting at args[i]; advances i past it. An error message on bad usage.
-std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& i, std::string& error);
+std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& i,
+                                  std::string& error);
 
 // Applies the action to `window`. Returns an error message (one line) when the control does not
 // exist, is disabled or hidden, or the action does not fit it; empty on success.

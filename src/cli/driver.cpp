@@ -7,6 +7,7 @@
 #include "cli/actions.h"
 #include "cli/driver_platform.h"
 #include "cli/export_option.h"
+#include "cli/job_actions.h"
 #include "cli/json_output.h"
 #include "cli/json_writer.h"
 #include "core/common/utf8.h"
@@ -18,7 +19,8 @@ namespace tessavir {
 namespace {
 
 const char* kUsage =
-    "usage: tessavir-cli [--program-dir DIR] [--canvas] [--export FILE] ACTION...\n"
+    "usage: tessavir-cli [--program-dir DIR] [--canvas] [--export FILE] [--open FILE] ACTION...\n"
+    "           [--save FILE] [--copy-results]\n"
     "       tessavir-cli [--program-dir DIR] settings get SECTION KEY\n"
     "       tessavir-cli [--program-dir DIR] settings set SECTION KEY [VALUE]\n";
 
@@ -81,7 +83,8 @@ class ActionRunner {
             const Action& a = actions_[next_++];
             // An error inside a modal window that this action opened stands: the action that
             // opened it must not clear it when the window has closed.
-            std::string error = applyAction(window, platform_, a);
+            std::string error = isJobAction(a.kind) ? applyJobAction(*main_, a, jobs_)
+                                                    : applyAction(window, platform_, a);
             if (error_.empty()) error_ = std::move(error);
         }
     }
@@ -94,6 +97,8 @@ class ActionRunner {
     }
 
     const std::string& error() const { return error_; }
+    void setMain(MainWindow& main) { main_ = &main; }
+    const JobActionState& jobs() const { return jobs_; }
     // Each as it follows the opening bracket of the list: with its separator.
     std::deque<std::string>& closedWindows() { return closed_; }
 
@@ -104,6 +109,8 @@ class ActionRunner {
     size_t next_ = 0;
     std::string error_;
     std::deque<std::string> closed_;
+    MainWindow* main_ = nullptr;
+    JobActionState jobs_;
 };
 
 std::string messagesJson(const std::vector<RecordedMessage>& messages) {
@@ -186,6 +193,9 @@ DriverResult runDriver(const std::vector<std::string>& args) {
         std::string error;
         std::optional<Action> a = parseAction(args, i, error);
         if (!a) return usageError(error);
+        // A job is opened into the window as it starts, before anything is done to it.
+        if (a->kind == ActionKind::OpenJob && !actions.empty())
+            return usageError("--open must be the first action");
         actions.push_back(*a);
     }
 
@@ -195,6 +205,7 @@ DriverResult runDriver(const std::vector<std::string>& args) {
     if (auto unusable = refuseUnusable(files, prepareProgramFiles(files, main->settings)))
         return *unusable;
     main->initialise();
+    runner.setMain(*main);
     runner.run(*main);
     runner.finishMain();
     if (!runner.error().empty()) return refusal(runner.error());
@@ -204,7 +215,10 @@ DriverResult runDriver(const std::vector<std::string>& args) {
     DriverResult result;
     result.out = "{\n  \"main\": " + windowJson(*main, options.withCanvas) + ",\n  \"closed\": [";
     result.moreOut = std::move(runner.closedWindows());
-    result.moreOut.push_back("],\n  \"messages\": " + messagesJson(platform.messages) + "\n}\n");
+    std::string end = "],\n  \"messages\": " + messagesJson(platform.messages);
+    if (runner.jobs().clipboard)
+        end += ",\n  \"clipboard\": " + jsonString(*runner.jobs().clipboard);
+    result.moreOut.push_back(end + "\n}\n");
     return result;
 }
 

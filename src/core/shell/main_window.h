@@ -12,6 +12,7 @@
 #include "core/fitting/sheet_request.h"
 #include "core/fitting/sheet_result.h"
 #include "core/form/window_model.h"
+#include "core/job/job.h"
 #include "core/shell/program_files.h"
 #include "core/store/reference_data.h"
 #include "core/store/settings_store.h"
@@ -63,6 +64,10 @@ class MainWindow : public WindowModel {
     } layout;
     // The inputs the paper-cost page of the tools window showed when it last closed in this run.
     std::optional<PaperCostInputTexts> paperCostShown;
+    // The job in the window: its details, and the paper-cost inputs it was opened with, which
+    // the paper-cost page shows again (and follows from then on) instead of its opening values.
+    JobDetails jobDetails;
+    std::optional<PaperCostInputTexts> jobPaperCost;
 
     // Field access with the shared text-to-number rule.
     double number(const std::string& name) const { return numberOf(form.get(name).text); }

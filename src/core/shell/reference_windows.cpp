@@ -38,9 +38,10 @@ void openCustomPaperWindow(MainWindow& w, int belowMiddle) {
 }
 
 void openToolsWindow(MainWindow& w) {
-    ToolsWindow window(w.platform(), w.settings, jobPaperOf(w));
+    ToolsWindow window(w.platform(), w.settings, jobPaperOf(w), w.jobPaperCost);
     w.platform().runModal(window);
     w.paperCostShown = window.paperCostInputs();
+    if (w.jobPaperCost) w.jobPaperCost = w.paperCostShown;
 }
 
 }  // namespace tessavir

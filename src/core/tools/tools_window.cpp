@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/common/numbers.h"
@@ -124,8 +125,9 @@ void addControls(Form& f) {
 
 }  // namespace
 
-ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings, const JobPaper& job)
-    : WindowModel(platform), settings_(settings), job_(job) {
+ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings, const JobPaper& job,
+                         std::optional<PaperCostInputTexts> paperCost)
+    : WindowModel(platform), settings_(settings), job_(job), jobPaperCost_(std::move(paperCost)) {
     form.name = "ToolsWindow";
     form.title = "辅助工具";
     form.width = 360;
@@ -143,7 +145,8 @@ PaperCostInputTexts openingPaperCostInputs(SettingsStore& settings) {
 
 void ToolsWindow::open() {
     SettingsStore::Batch batch(settings_);
-    const PaperCostInputTexts opening = openingPaperCostInputs(settings_);
+    const PaperCostInputTexts opening =
+        jobPaperCost_ ? *jobPaperCost_ : openingPaperCostInputs(settings_);
     itemChosen("纸张类型", 0);
     setText("克数", opening.grammage);
     setText("吨价", opening.tonPrice);

@@ -4,6 +4,7 @@
 // job imposed in the main window. The exchange rate, the ton price and the spoilage allowance
 // are kept when the window closes by its own button.
 
+#include <optional>
 #include <string>
 
 #include "core/form/window_model.h"
@@ -20,8 +21,10 @@ PaperCostInputTexts openingPaperCostInputs(SettingsStore& settings);
 
 class ToolsWindow : public WindowModel {
   public:
-    // `job`: the paper of the main window's imposition when the window opens.
-    ToolsWindow(Platform& platform, SettingsStore& settings, const JobPaper& job = {});
+    // `job`: the paper of the main window's imposition when the window opens; `paperCost`: the
+    // paper-cost inputs of a job opened from a file, shown instead of the opening values.
+    ToolsWindow(Platform& platform, SettingsStore& settings, const JobPaper& job = {},
+                std::optional<PaperCostInputTexts> paperCost = std::nullopt);
 
     void clicked(const std::string& name) override;
     void textChanged(const std::string& name) override;
@@ -50,6 +53,7 @@ class ToolsWindow : public WindowModel {
 
     SettingsStore& settings_;
     JobPaper job_;
+    std::optional<PaperCostInputTexts> jobPaperCost_;
 };
 
 }  // namespace tessavir

@@ -1,0 +1,33 @@
+#include "cli/job_actions.h"
+
+#include "core/job/job_reader.h"
+#include "core/job/job_summary.h"
+#include "core/shell/job_window.h"
+#include "core/shell/main_window.h"
+
+namespace tessavir {
+
+std::string applyJobAction(MainWindow& main, const Action& action, JobActionState& state) {
+    switch (action.kind) {
+        case ActionKind::OpenJob: {
+            const JobReadResult read = openJob(action.value);
+            if (!read.job) return read.error;
+            const std::vector<std::string> changed = applyJob(main, *read.job);
+            if (!changed.empty()) {
+                std::string text = "参考数据已改变，结果已重新计算：";
+                for (const std::string& line : changed) text += "\n" + line;
+                main.platform().showMessage("提示", text, MessageIcon::Information);
+            }
+            return {};
+        }
+        case ActionKind::SaveJob:
+            return saveWindowJob(main, action.value);
+        case ActionKind::CopyResults:
+            state.clipboard = jobSummary(captureJob(main));
+            return {};
+        default:
+            return {};
+    }
+}
+
+}  // namespace tessavir

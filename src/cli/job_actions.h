@@ -1,0 +1,22 @@
+#pragma once
+// The driver's job actions: open a job file, save one, copy the results, as the 文件 menu and
+// 复制结果 do.
+
+#include <optional>
+#include <string>
+
+#include "cli/actions.h"
+
+namespace tessavir {
+
+class MainWindow;
+
+struct JobActionState {
+    std::optional<std::string> clipboard;  // what 复制结果 put there last
+};
+
+// Applies a job action to the main window. Returns an error message (one line), empty on
+// success.
+std::string applyJobAction(MainWindow& main, const Action& action, JobActionState& state);
+
+}  // namespace tessavir

@@ -1,0 +1,60 @@
+#pragma once
+// The names the job file gives its parts, shared by the writer and the reader.
+
+#include <array>
+
+#include "core/job/job.h"
+
+namespace tessavir::jobkeys {
+
+inline constexpr const char* kFormat = "format";
+inline constexpr const char* kVersion = "version";
+inline constexpr const char* kDetails = "details";
+inline constexpr const char* kBox = "box";
+inline constexpr const char* kStyle = "style";
+inline constexpr const char* kFields = "fields";
+inline constexpr const char* kImposition = "imposition";
+inline constexpr const char* kMode = "mode";
+inline constexpr const char* kStrategy = "strategy";
+inline constexpr const char* kMethod = "method";
+inline constexpr const char* kPlate = "plate";
+inline constexpr const char* kTypedRollWidth = "typedRollWidth";
+inline constexpr const char* kLaidOut = "laidOut";
+inline constexpr const char* kChosen = "chosen";
+inline constexpr const char* kPaperCost = "paperCost";
+inline constexpr const char* kResults = "results";
+inline constexpr const char* kPaperKind = "paper";
+inline constexpr const char* kLayout = "layout";
+inline constexpr const char* kCaption = "caption";
+inline constexpr const char* kValue = "value";
+
+// The job's details and the paper-cost inputs under the captions the clerk sees.
+inline constexpr std::array<const char*, 4> kDetailNames = {"任务名称", "客户", "日期", "备注"};
+inline constexpr std::array<const char*, 4> kPaperCostNames = {"印数", "损耗率", "克数", "吨价"};
+
+// The imposition's switches under the names of their controls.
+struct Switch {
+    const char* name;
+    bool JobImposition::*member;
+};
+inline constexpr std::array<Switch, 6> kSwitches = {{
+    {"改纸纹", &JobImposition::grainChanged},
+    {"不使用卷筒纸", &JobImposition::sheetPaper},
+    {"两片接", &JobImposition::twoPiece},
+    {"两片内容一样", &JobImposition::sameContent},
+    {"版选择框", &JobImposition::twoPlates},
+    {"自翻版选择框", &JobImposition::workAndTurn},
+}};
+
+// The radios' captions name the modes and strategies in the file.
+inline constexpr std::array<const char*, 3> kModeNames = {"手工", "按印刷机", "按纸张"};
+inline constexpr std::array<const char*, 2> kStrategyNames = {"智能省纸", "最优省纸"};
+
+inline std::array<std::string*, 4> detailMembers(JobDetails& d) {
+    return {&d.name, &d.customer, &d.date, &d.note};
+}
+inline std::array<std::string*, 4> paperCostMembers(JobPaperCost& p) {
+    return {&p.copies, &p.spoilagePercent, &p.grammage, &p.tonPrice};
+}
+
+}  // namespace tessavir::jobkeys

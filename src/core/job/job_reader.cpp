@@ -1,0 +1,242 @@
+#include "core/job/job_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/common/utf8.h"
+#include "core/job/job_keys.h"
+#include "core/job/job_values.h"
+#include "core/store/file_io.h"
+
+namespace tessavir {
+namespace {
+
+using nlohmann::json;
+namespace k = jobkeys;
+
+// Reading stops at the first fault; its message is what the clerk is told.
+class Reader {
+  public:
+    std::string error;
+
+    bool fail(const std::string& message) {
+        if (error.empty()) error = message;
+        return false;
+    }
+
+    const json* member(const json& object, const char* key, json::value_t type,
+                       const std::string& what) {
+        const auto it = object.find(key);
+        if (it == object.end()) {
+            fail("任务文件缺少" + what + "（" + key + "）");
+            return nullptr;
+        }
+        const bool isNumber = type == json::value_t::number_integer &&
+                              (it->is_number_integer() || it->is_number_unsigned());
+        if (!isNumber && it->type() != type) {
+            fail("任务文件中" + what + "（" + key + "）的类型不对");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    bool integer(const json& object, const char* key, const std::string& what, int low, int high,
+                 int& out) {
+        const json* v = member(object, key, json::value_t::number_integer, what);
+        if (!v) return false;
+        if (v->is_number_unsigned() ? v->get<unsigned long long>() > static_cast<unsigned>(high)
+                                    : (v->get<long long>() < low || v->get<long long>() > high))
+            return fail(what + "超出范围：" + v->dump());
+        out = v->get<int>();
+        return true;
+    }
+
+    bool boolean(const json& object, const char* key, const std::string& what, bool& out) {
+        const json* v = member(object, key, json::value_t::boolean, what);
+        if (!v) return false;
+        out = v->get<bool>();
+        return true;
+    }
+
+    bool text(const json& object, const char* key, const std::string& what, TextKind kind,
+              std::string& out) {
+        const json* v = member(object, key, json::value_t::string, what);
+        if (!v) return false;
+        out = v->get<std::string>();
+        const std::string problem = textProblem(out, kind);
+        return problem.empty() || fail(what + problem);
+    }
+
+    bool choice(const json& object, const char* key, const std::string& what, const auto& names,
+                int& out) {
+        std::string name;
+        if (!text(object, key, what, TextKind::Line, name)) return false;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (name == names[i]) {
+                out = static_cast<int>(i);
+                return true;
+            }
+        return fail("未知的" + what + "：" + name);
+    }
+
+    const json* object(const json& parent, const char* key, const std::string& what) {
+        return member(parent, key, json::value_t::object, what);
+    }
+
+    bool details(const json& j, JobDetails& d) {
+        const json* o = object(j, k::kDetails, "任务信息");
+        if (!o) return false;
+        const auto values = k::detailMembers(d);
+        for (size_t i = 0; i < values.size(); ++i)
+            if (!text(*o, k::kDetailNames[i], k::kDetailNames[i],
+                      i == 3 ? TextKind::Paragraph : TextKind::Line, *values[i]))
+                return false;
+        return true;
+    }
+
+    bool box(const json& j, Job& job) {
+        const json* o = object(j, k::kBox, "盒型");
+        if (!o) return false;
+        const json* style = member(*o, k::kStyle, json::value_t::number_integer, "盒型");
+        if (!style) return false;
+        if (!style->is_number_unsigned() || style->get<unsigned long long>() > kLastJobStyle)
+            return fail("未知的盒型：" + style->dump());
+        job.style = style->get<int>();
+        const json* fields = object(*o, k::kFields, "盒型尺寸");
+        if (!fields) return false;
+        for (size_t i = 0; i < kJobBoxFields.size(); ++i)
+            if (!number(*fields, kJobBoxFields[i], job.boxFields[i])) return false;
+        return true;
+    }
+
+    bool number(const json& o, const char* name, std::string& out) {
+        return text(o, name, name, TextKind::Line, out) &&
+               (fieldTextInRange(name, out) ||
+                fail("数值超出范围：" + std::string(name) + " = " + out));
+    }
+
+    bool imposition(const json& j, JobImposition& im) {
+        const json* o = object(j, k::kImposition, "拼版设置");
+        if (!o) return false;
+        int mode = 0, strategy = 0;
+        if (!choice(*o, k::kMode, "拼版模式", k::kModeNames, mode) ||
+            !choice(*o, k::kStrategy, "省纸策略", k::kStrategyNames, strategy))
+            return false;
+        im.mode = static_cast<JobMode>(mode);
+        im.strategy = static_cast<JobStrategy>(strategy);
+        const json* method = member(*o, k::kMethod, json::value_t::number_integer, "拼法");
+        if (!method) return false;
+        if (!method->is_number_unsigned() || method->get<unsigned long long>() < 1 ||
+            method->get<unsigned long long>() > 4)
+            return fail("未知的拼法：" + method->dump());
+        im.method = method->get<int>();
+        const json* fields = object(*o, k::kFields, "拼版数值");
+        if (!fields) return false;
+        for (size_t i = 0; i < kJobImpositionFields.size(); ++i)
+            if (!number(*fields, kJobImpositionFields[i], im.fields[i])) return false;
+        for (const k::Switch& s : k::kSwitches)
+            if (!boolean(*o, s.name, s.name, im.*s.member)) return false;
+        return integer(*o, k::kPlate, "版", 1, 2, im.plate) &&
+               text(*o, k::kTypedRollWidth, "卷筒宽", TextKind::Line, im.typedRollWidth) &&
+               (im.typedRollWidth.empty() || fieldTextInRange("卷筒宽", im.typedRollWidth) ||
+                fail("数值超出范围：卷筒宽 = " + im.typedRollWidth)) &&
+               boolean(*o, k::kLaidOut, "拼版结果", im.laidOut) &&
+               integer(*o, k::kChosen, "所选拼法", -1, kMaxChosenEntry, im.chosen);
+    }
+
+    bool paperCost(const json& j, std::optional<JobPaperCost>& out) {
+        if (!j.contains(k::kPaperCost)) return true;
+        const json* o = object(j, k::kPaperCost, "用纸成本");
+        if (!o) return false;
+        JobPaperCost cost;
+        const auto values = k::paperCostMembers(cost);
+        for (size_t i = 0; i < values.size(); ++i)
+            if (!number(*o, k::kPaperCostNames[i], *values[i])) return false;
+        out = cost;
+        return true;
+    }
+
+    bool figures(const json& o, const char* key, std::vector<JobFigure>& out) {
+        const json* list = member(o, key, json::value_t::array, "结果");
+        if (!list) return false;
+        if (list->size() > kMaxJobFigures) return fail("任务文件中的结果太多");
+        for (const json& item : *list) {
+            if (!item.is_object()) return fail("任务文件中结果的类型不对");
+            JobFigure f;
+            if (!text(item, k::kCaption, "结果名称", TextKind::Line, f.caption) ||
+                !text(item, k::kValue, "结果数值", TextKind::Line, f.value))
+                return false;
+            out.push_back(std::move(f));
+        }
+        return true;
+    }
+
+    bool results(const json& j, JobResults& r) {
+        const json* o = object(j, k::kResults, "保存时的结果");
+        return o && text(*o, k::kPaperKind, "纸张", TextKind::Line, r.paperKind) &&
+               figures(*o, k::kLayout, r.layout) && figures(*o, k::kPaperCost, r.paperCost);
+    }
+};
+
+constexpr const char* kCutShort = "任务文件不完整，可能已被截断";
+
+// A text cut short inside its last character: all is sound but a started character at the end.
+bool endsInCutCharacter(std::string_view text) {
+    for (size_t k = 1; k <= 3 && k <= text.size(); ++k) {
+        const auto lead = static_cast<unsigned char>(text[text.size() - k]);
+        if (lead >= 0xC0) return isValidUtf8(text.substr(0, text.size() - k));
+        if ((lead & 0xC0) != 0x80) return false;
+    }
+    return false;
+}
+
+// The JSON in a text, or why there is none: cut short when the parse stopped at its very end.
+std::optional<json> parsed(std::string_view text, std::string& error) {
+    try {
+        return json::parse(text);
+    } catch (const json::exception& e) {
+        const auto* parse = dynamic_cast<const json::parse_error*>(&e);
+        const bool cutShort =
+            parse && parse->byte >= text.size() && text.find_first_not_of(" \t\r\n") != text.npos;
+        error = cutShort ? kCutShort : "文件不是任务文件：内容不是 JSON 格式";
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+JobReadResult parseJob(std::string_view text) {
+    if (!isValidUtf8(text))
+        return {std::nullopt,
+                endsInCutCharacter(text) ? kCutShort : "任务文件不是有效的 UTF-8 文本"};
+    std::string error;
+    const std::optional<json> document = parsed(text, error);
+    if (!document) return {std::nullopt, error};
+    const json& j = *document;
+    if (!j.is_object() || !j.contains(k::kFormat) || j[k::kFormat] != kJobFormatName)
+        return {std::nullopt, "文件不是 Tessavir 任务文件"};
+    const auto version = j.find(k::kVersion);
+    if (version == j.end() || !version->is_number_integer() || version->get<long long>() < 1)
+        return {std::nullopt, "任务文件的版本号无效"};
+    if (version->get<long long>() > kJobFormatVersion)
+        return {std::nullopt,
+                "任务文件的版本（" + version->dump() + "）比本程序新，请使用新版程序打开"};
+    Reader r;
+    Job job;
+    if (r.details(j, job.details) && r.box(j, job) && r.imposition(j, job.imposition) &&
+        r.paperCost(j, job.paperCost) && r.results(j, job.results))
+        return {job, ""};
+    return {std::nullopt, r.error};
+}
+
+JobReadResult openJob(const std::string& path) {
+    // The size first: a huge file is refused before a byte of it is read.
+    const FileStamp stamp = stampOf(path);
+    if (!stamp.exists) return {std::nullopt, "找不到任务文件：" + path};
+    if (stamp.size > kMaxJobFileBytes) return {std::nullopt, "文件太大，不是任务文件：" + path};
+    const FileContent file = readWholeFile(path, kMaxJobFileBytes);
+    if (file.status != ReadStatus::Ok)
+        return {std::nullopt, "无法读取任务文件 " + path + "：" + systemErrorText(file.error)};
+    return parseJob(file.bytes);
+}
+
+}  // namespace tessavir

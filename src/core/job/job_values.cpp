@@ -1,0 +1,39 @@
+#include "core/job/job_values.h"
+
+#include "core/common/numbers.h"
+
+namespace tessavir {
+namespace {
+
+constexpr size_t kMaxLineBytes = 1000;
+constexpr size_t kMaxParagraphBytes = 20000;
+constexpr size_t kMaxNumberChars = 12;
+constexpr double kLargestValue = 100000;  // mm, pieces, per cent or yuan: far above any job
+
+}  // namespace
+
+std::string textProblem(std::string_view text, TextKind kind) {
+    if (text.size() > (kind == TextKind::Line ? kMaxLineBytes : kMaxParagraphBytes)) return "太长";
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool allowed = kind == TextKind::Paragraph && (c == '\n' || c == '\r' || c == '\t');
+        if ((c < 0x20 || c == 0x7F) && !allowed) return "含有控制字符";
+    }
+    return {};
+}
+
+bool fieldTextInRange(std::string_view field, std::string_view text) {
+    if (text.size() > kMaxNumberChars) return false;
+    std::string_view digits = text;
+    if (field == "底高" && !digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int points = 0;
+    for (const char c : digits) {
+        if (c == '.')
+            ++points;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return points <= 1 && toNumber(digits) <= kLargestValue;
+}
+
+}  // namespace tessavir

@@ -1,0 +1,26 @@
+#pragma once
+// What a job's values may hold: the ranges and the characters a sound job file keeps.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tessavir {
+
+inline constexpr unsigned kLastJobStyle = 12;  // the style menu's items are 0 to 12
+inline constexpr int kMaxChosenEntry = 999;    // the result list never grows that long
+inline constexpr size_t kMaxJobFigures = 64;
+
+enum class TextKind {
+    Line,       // one line: no control character at all
+    Paragraph,  // 备注: line breaks and tabs allowed
+};
+
+// Why a text cannot be kept ("含有控制字符", "太长"), or empty when it can.
+std::string textProblem(std::string_view text, TextKind kind);
+
+// A number field's text as a window can show it: empty, or a number of a few digits (底高 may
+// start with "+": a height relative to half the width) no larger than any sheet.
+bool fieldTextInRange(std::string_view field, std::string_view text);
+
+}  // namespace tessavir

@@ -1,0 +1,207 @@
+#include "core/shell/job_window.h"
+
+#include <algorithm>
+
+#include "core/box/box_style.h"
+#include "core/common/numbers.h"
+#include "core/fitting/press_fit.h"
+#include "core/form/window_model.h"
+#include "core/job/job_writer.h"
+#include "core/shell/job_paper.h"
+#include "core/shell/main_window.h"
+#include "core/tools/paper_cost.h"
+
+namespace tessavir {
+namespace {
+
+constexpr const char* kModeRadios[] = {"手工", "按印刷机", "按纸张"};
+constexpr const char* kStrategyRadios[] = {"智能拼法", "省纸拼法"};
+constexpr const char* kResultList = "最终利用率列表框";
+
+std::string sizeText(const std::string& a, const std::string& b) {
+    return a + " × " + b;
+}
+
+JobImposition imposition(MainWindow& w) {
+    JobImposition im;
+    im.mode = w.checked("手工")     ? JobMode::Manual
+              : w.checked("按纸张") ? JobMode::ByPaper
+                                    : JobMode::ByPress;
+    im.strategy = w.checked("省纸拼法") ? JobStrategy::PaperSaving : JobStrategy::Smart;
+    for (int m = 1; m <= 4; ++m)
+        if (w.checked("拼法" + std::to_string(m))) im.method = m;
+    for (size_t i = 0; i < kJobImpositionFields.size(); ++i)
+        im.fields[i] = w.text(kJobImpositionFields[i]);
+    im.grainChanged = w.checked("改纸纹");
+    im.sheetPaper = w.checked("不使用卷筒纸");
+    im.twoPiece = w.checked("两片接");
+    im.sameContent = w.checked("两片内容一样");
+    im.twoPlates = w.checked("版选择框");
+    im.plate = w.checked("版2") ? 2 : 1;
+    im.workAndTurn = w.checked("自翻版选择框");
+    // The search by paper shows its figures without either panel.
+    im.laidOut = w.form.get("拼法画板").visible || w.form.get("自动拼版画板").visible ||
+                 !w.text("拼后长").empty();
+    // A roll width typed by hand over the one the layout chose: only the manual mode keeps it.
+    if (im.mode == JobMode::Manual && im.laidOut && !im.sheetPaper &&
+        w.layout.result.paper.source == PaperSource::TypedRoll)
+        im.typedRollWidth = w.text("卷筒宽");
+    if (w.form.get("自动拼版画板").visible) im.chosen = w.form.get(kResultList).selected;
+    return im;
+}
+
+std::vector<JobFigure> layoutFigures(MainWindow& w) {
+    std::vector<JobFigure> out;
+    if (w.text("拼后长").empty()) return out;
+    out.push_back({"拼后尺寸", sizeText(w.text("拼后长"), w.text("拼后宽"))});
+    out.push_back({"每张拼数", w.text("拼后总拼数")});
+    if (!w.text("卷筒宽").empty())
+        out.push_back({"纸张尺寸", sizeText(w.text("卷筒宽"), w.text("卷筒长"))});
+    out.push_back({"总拼数", w.text("总拼数")});
+    out.push_back({"纸张利用率", w.text("纸张利用率")});
+    const PressFit& press = w.layout.result.press;
+    if (!press.suggested.empty()) {
+        const PressClass c = press.suggested.back();
+        out.push_back(
+            {"建议印刷机", pressName(c, w.referenceData().presses[static_cast<size_t>(c)])});
+    }
+    return out;
+}
+
+std::vector<JobFigure> paperCostFigures(MainWindow& w, const std::optional<JobPaperCost>& in) {
+    if (!in || !greater(toNumber(in->copies), 0)) return {};
+    const PaperCostTexts cost = paperCostOf(
+        jobPaperOf(w),
+        paperCostInputsOf({in->copies, in->spoilagePercent, in->grammage, in->tonPrice}));
+    if (!cost.hasImposition) return {};
+    std::vector<JobFigure> out = {{"印数", in->copies},
+                                  {"成本纸张", cost.paper},
+                                  {"每张拼数", cost.copiesPerPaper},
+                                  {"用纸张数", cost.papers}};
+    if (!cost.fullSheets.empty()) out.push_back({"全张数", cost.fullSheets});
+    out.push_back({"用纸重量", cost.weightKg});
+    out.push_back({"纸张成本", cost.cost});
+    out.push_back({"单个成本", cost.costPerCopy});
+    return out;
+}
+
+JobResults results(MainWindow& w, const std::optional<JobPaperCost>& paperCost) {
+    JobResults r;
+    r.paperKind = w.form.get("纸张尺寸").caption;
+    r.layout = layoutFigures(w);
+    r.paperCost = paperCostFigures(w, paperCost);
+    return r;
+}
+
+// ---- Bringing a job back, as the clerk would: the same events in a fixed order ----
+
+bool usable(MainWindow& w, const std::string& name) {
+    for (const Control* c = w.form.find(name); c;
+         c = c->parent.empty() ? nullptr : w.form.find(c->parent))
+        if (!c->visible || !c->enabled) return false;
+    return w.form.find(name) != nullptr;
+}
+
+// A text pasted into a field: the field takes the focus, the text changes, a key is released.
+void paste(MainWindow& w, const std::string& name, const std::string& text) {
+    if (w.text(name) == text || !usable(w, name)) return;
+    w.focusIn(name);
+    w.writeText(name, text);
+    w.keyReleased(name);
+    w.focusOut(name);
+}
+
+void click(MainWindow& w, const std::string& name) {
+    if (usable(w, name)) clickControl(w, name);
+}
+
+void setCheck(MainWindow& w, const std::string& name, bool checked) {
+    if (w.checked(name) != checked) click(w, name);
+}
+
+void chooseRadio(MainWindow& w, const std::string& name) {
+    if (!w.checked(name)) click(w, name);
+}
+
+}  // namespace
+
+Job captureJob(MainWindow& w) {
+    Job job;
+    job.details = w.jobDetails;
+    job.style = styleIndex(w.style);
+    for (size_t i = 0; i < kJobBoxFields.size(); ++i) job.boxFields[i] = w.text(kJobBoxFields[i]);
+    job.imposition = imposition(w);
+    if (w.paperCostShown) {
+        const PaperCostInputTexts& p = *w.paperCostShown;
+        job.paperCost = JobPaperCost{p.copies, p.spoilagePercent, p.grammage, p.tonPrice};
+    }
+    job.results = results(w, job.paperCost);
+    return job;
+}
+
+std::vector<std::string> applyJob(MainWindow& w, const Job& job) {
+    const JobImposition& im = job.imposition;
+    w.jobDetails = job.details;
+    w.itemChosen("卷帘式菜单1", job.style);
+    for (size_t i = 0; i < kJobBoxFields.size(); ++i) paste(w, kJobBoxFields[i], job.boxFields[i]);
+    chooseRadio(w, kModeRadios[static_cast<size_t>(im.mode)]);
+    chooseRadio(w, kStrategyRadios[static_cast<size_t>(im.strategy)]);
+    setCheck(w, "改纸纹", im.grainChanged);
+    setCheck(w, "不使用卷筒纸", im.sheetPaper);
+    setCheck(w, "两片接", im.twoPiece);
+    setCheck(w, "两片内容一样", im.sameContent);
+    for (size_t i = 0; i < kJobImpositionFields.size(); ++i)
+        paste(w, kJobImpositionFields[i], im.fields[i]);
+    setCheck(w, "自翻版选择框", im.workAndTurn);
+    if (im.laidOut) {
+        click(w, "自动拼版和手工试拼");
+        const std::string method = "拼法" + std::to_string(im.method);
+        chooseRadio(w, method);
+        setCheck(w, "版选择框", im.twoPlates);
+        chooseRadio(w, im.plate == 2 ? "版2" : "版1");
+        if (im.chosen >= 0 && im.chosen != w.form.get(kResultList).selected &&
+            im.chosen < static_cast<int>(w.form.get(kResultList).items.size()))
+            w.itemChosen(kResultList, im.chosen);
+        if (!im.typedRollWidth.empty()) paste(w, "卷筒宽", im.typedRollWidth);
+    }
+    if (job.paperCost) {
+        const JobPaperCost& p = *job.paperCost;
+        w.paperCostShown = PaperCostInputTexts{p.copies, p.spoilagePercent, p.grammage, p.tonPrice};
+        w.jobPaperCost = w.paperCostShown;
+    }
+    return resultDifferences(job.results, results(w, job.paperCost));
+}
+
+std::string saveWindowJob(MainWindow& w, const std::string& path) {
+    std::string error = saveJob(path, captureJob(w));
+    // From now on the paper-cost page shows the inputs the job holds.
+    if (error.empty() && w.paperCostShown) w.jobPaperCost = w.paperCostShown;
+    return error;
+}
+
+std::vector<std::string> resultDifferences(const JobResults& saved, const JobResults& now) {
+    std::vector<std::string> out;
+    if (saved.paperKind != now.paperKind)
+        out.push_back("纸张 " + saved.paperKind + " → " + now.paperKind);
+    const auto compare = [&](const std::vector<JobFigure>& before,
+                             const std::vector<JobFigure>& after) {
+        for (const JobFigure& old : before) {
+            const auto it = std::find_if(after.begin(), after.end(), [&](const JobFigure& f) {
+                return f.caption == old.caption;
+            });
+            const std::string value = it == after.end() ? "无" : it->value;
+            if (value != old.value) out.push_back(old.caption + " " + old.value + " → " + value);
+        }
+        for (const JobFigure& added : after) {
+            const bool known = std::any_of(before.begin(), before.end(), [&](const JobFigure& f) {
+                return f.caption == added.caption;
+            });
+            if (!known) out.push_back(added.caption + " 无 → " + added.value);
+        }
+    };
+    compare(saved.layout, now.layout);
+    compare(saved.paperCost, now.paperCost);
+    return out;
+}
+
+}  // namespace tessavir

@@ -1,0 +1,28 @@
+#pragma once
+// A job and the main window: what the window holds, taken as a job, and a job brought back into
+// the window as the clerk left it.
+
+#include <string>
+#include <vector>
+
+#include "core/job/job.h"
+
+namespace tessavir {
+
+class MainWindow;
+
+// The job the window shows now: every input, and the results as they stand.
+Job captureJob(MainWindow& w);
+
+// Saves the window's job to `path`: empty on success, else why not (job_writer.h).
+std::string saveWindowJob(MainWindow& w, const std::string& path);
+
+// Brings the job into a window that has just been initialised: the same inputs, the same layout
+// and the same entry of the result list. The results are computed anew from today's reference
+// data; each one that differs from the saved record is listed ("纸张利用率 71.6 → 70.2").
+std::vector<std::string> applyJob(MainWindow& w, const Job& job);
+
+// The saved figures that the window's figures no longer match, as "caption old → new".
+std::vector<std::string> resultDifferences(const JobResults& saved, const JobResults& now);
+
+}  // namespace tessavir

@@ -1,0 +1,166 @@
+// The job file: what is written reads back the same, every earlier version opens, and every
+// kind of bad file is refused with its own word.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/job/job_reader.h"
+#include "core/job/job_summary.h"
+#include "core/job/job_writer.h"
+
+namespace tessavir {
+namespace {
+
+Job sampleJob() {
+    Job job;
+    job.details = {"彩盒 A", "某某食品", "2024-05-06", "第一行\n第二行\t附注"};
+    job.style = 0;
+    job.boxFields = {"150", "120", "120", "15", "40", "15", "0", "+20", "555", "390"};
+    job.imposition.mode = JobMode::Manual;
+    job.imposition.method = 3;
+    job.imposition.fields = {"2", "3", "6", "6", "12", "8"};
+    job.imposition.sheetPaper = true;
+    job.imposition.laidOut = true;
+    job.imposition.chosen = 2;
+    job.paperCost = JobPaperCost{"5000", "3", "157", "6500"};
+    job.results.paperKind = "正四开";
+    job.results.layout = {{"拼后尺寸", "520 × 380"}, {"每张拼数", "6"},
+                          {"纸张尺寸", "540 × 390"}, {"总拼数", "6"},
+                          {"纸张利用率", "71.6"},    {"建议印刷机", "对开机"}};
+    job.results.paperCost = {{"印数", "5000"},     {"用纸张数", "859"},   {"全张数", "215"},
+                             {"用纸重量", "28.4"}, {"纸张成本", "184.6"}, {"单个成本", "0.0369"}};
+    return job;
+}
+
+// The sample's text with `from` replaced by `to` once.
+std::string edited(const std::string& from, const std::string& to) {
+    std::string text = jobText(sampleJob());
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(JobFile, WrittenJobReadsBackTheSame) {
+    const JobReadResult back = parseJob(jobText(sampleJob()));
+    ASSERT_TRUE(back.job) << back.error;
+    EXPECT_EQ(*back.job, sampleJob());
+    Job noCost = sampleJob();
+    noCost.paperCost.reset();
+    EXPECT_EQ(parseJob(jobText(noCost)).job, noCost);
+}
+
+TEST(JobFile, TheFirstVersionAsWrittenThenStillOpens) {
+    // A version-1 file as the first release of the format wrote it, member order and all.
+    const std::string v1 = R"({"format": "tessavir-job", "version": 1,
+      "details": {"任务名称": "旧任务", "客户": "", "日期": "2024-01-02", "备注": ""},
+      "box": {"style": 11, "fields": {"长": "", "宽": "", "高": "", "插舌": "", "内舌": "",
+              "粘位": "", "锁舌": "", "底高": "", "展开长": "90", "展开宽": "54"}},
+      "imposition": {"mode": "按纸张", "strategy": "最优省纸", "method": 1,
+        "fields": {"横拼数": "1", "竖拼数": "1", "横间距": "6", "竖间距": "6", "咬口": "12", "修边": "8"},
+        "改纸纹": false, "不使用卷筒纸": false, "两片接": false, "两片内容一样": false,
+        "版选择框": false, "自翻版选择框": false, "plate": 1, "typedRollWidth": "",
+        "laidOut": true, "chosen": 0},
+      "results": {"paper": "自定义", "layout": [], "paperCost": []}})";
+    const JobReadResult read = parseJob(v1);
+    ASSERT_TRUE(read.job) << read.error;
+    EXPECT_EQ(read.job->style, 11);
+    EXPECT_EQ(read.job->imposition.mode, JobMode::ByPaper);
+    EXPECT_EQ(read.job->imposition.strategy, JobStrategy::PaperSaving);
+    EXPECT_FALSE(read.job->paperCost);
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    const char* message;  // a part of the message the clerk is told
+};
+
+TEST(JobFile, BadFilesAreRefusedWithTheirReason) {
+    const std::string whole = jobText(sampleJob());
+    const BadFile cases[] = {
+        {"truncated", whole.substr(0, whole.size() / 2), "不完整"},
+        {"empty", "", "不是 JSON"},
+        {"not JSON", "长=150\n宽=120\n", "不是 JSON"},
+        {"another program's JSON", R"({"name": "x", "version": 1})", "不是 Tessavir 任务文件"},
+        {"a JSON array", "[1, 2]", "不是 Tessavir 任务文件"},
+        {"newer version", edited("\"version\": 1", "\"version\": 2"), "比本程序新"},
+        {"version not a number", edited("\"version\": 1", "\"version\": \"1\""), "版本号无效"},
+        {"unknown style", edited("\"style\": 0", "\"style\": 13"), "未知的盒型"},
+        {"negative style", edited("\"style\": 0", "\"style\": -1"), "未知的盒型"},
+        {"unknown method", edited("\"method\": 3", "\"method\": 5"), "未知的拼法"},
+        {"unknown mode", edited("\"手工\"", "\"随便\""), "未知的拼版模式"},
+        {"length out of range", edited("\"150\"", "\"1000000\""), "数值超出范围：长"},
+        {"length not a number", edited("\"150\"", "\"abc\""), "数值超出范围：长"},
+        {"count of a wrong type", edited("\"横拼数\": \"2\"", "\"横拼数\": 2"), "类型不对"},
+        {"chosen entry out of range", edited("\"chosen\": 2", "\"chosen\": 100000"), "超出范围"},
+        {"plate out of range", edited("\"plate\": 1", "\"plate\": 3"), "超出范围"},
+        {"missing part", edited("\"imposition\"", "\"impositio\""), "缺少"},
+        {"control character in a name", edited("彩盒 A", "彩盒\\u0007A"), "控制字符"},
+        {"line break in a customer", edited("某某食品", "某某\\n食品"), "控制字符"},
+        {"invalid UTF-8", edited("某某食品", "\xff\xfe"), "UTF-8"},
+        {"lone surrogate", edited("某某食品", "\\ud800"), "不是 JSON"},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JobReadResult read = parseJob(c.text);
+        EXPECT_FALSE(read.job);
+        EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
+        EXPECT_EQ(read.error.find('\n'), std::string::npos);
+    }
+}
+
+struct ScratchDir {
+    ScratchDir() {
+        char pattern[] = "/tmp/tessavir-job-XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~ScratchDir() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+TEST(JobFile, AHugeFileIsRefusedBeforeItIsRead) {
+    ScratchDir dir;
+    const std::string path = dir.path + "/huge.json";
+    // Sparse: a gigabyte of nothing costs no disk.
+    std::filesystem::resize_file((std::ofstream(path), path), 1024ull * 1024 * 1024);
+    const JobReadResult read = openJob(path);
+    EXPECT_FALSE(read.job);
+    EXPECT_NE(read.error.find("文件太大"), std::string::npos) << read.error;
+    EXPECT_NE(openJob(dir.path + "/missing.json").error.find("找不到"), std::string::npos);
+}
+
+TEST(JobFile, AFailedSaveKeepsTheOldFile) {
+    ScratchDir dir;
+    const std::string path = dir.path + "/job.json";
+    ASSERT_EQ(saveJob(path, sampleJob()), "");
+    // A job the reader would refuse is not written over the good one.
+    Job bad = sampleJob();
+    bad.boxFields[0] = "abc";
+    EXPECT_NE(saveJob(path, bad).find("无法保存任务"), std::string::npos);
+    // Nor is one into a directory that is not there.
+    EXPECT_NE(saveJob(dir.path + "/no/such/dir/job.json", sampleJob()), "");
+    EXPECT_EQ(openJob(path).job, sampleJob());
+}
+
+TEST(JobSummary, NamesTheBoxTheLayoutThePaperThePressAndTheCost) {
+    const std::string text = jobSummary(sampleJob());
+    for (const char* part :
+         {"任务：彩盒 A", "客户：某某食品", "长 × 宽 × 高 150 × 120 × 120 mm",
+          "展开尺寸 555 × 390 mm", "拼法3", "横拼 2 × 竖拼 3", "拼后尺寸 520 × 380 mm", "每张 6 拼",
+          "纸张：正四开 540 × 390 mm", "利用率 71.6%", "建议印刷机：对开机", "印数 5000",
+          "全张数 215", "纸张成本 184.6 元", "单个成本 0.0369 元"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    Job plain = sampleJob();
+    plain.results = {};
+    plain.details = {};
+    const std::string bare = jobSummary(plain);
+    EXPECT_NE(bare.find("尚未拼版"), std::string::npos) << bare;
+    EXPECT_EQ(bare.find("任务："), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessavir
