@@ -5,6 +5,7 @@
 
 #include "core/common/numbers.h"
 #include "core/fitting/sheet_pipeline.h"
+#include "core/imposition/layout_size.h"
 
 namespace tessavir {
 namespace {
@@ -103,6 +104,8 @@ SearchLimits searchLimitsFor(SearchMode mode, const ReferenceData& data) {
 
 void searchLayouts(const SheetRequest& request, const ReferenceData& data,
                    std::vector<Candidate>& table, SearchTrail& trail) {
+    // A box of no size gives no layout at all, whatever its sheet would measure.
+    if (!flatHasSize(request.layout.style, request.layout.dims)) return;
     const SearchMode mode = searchModeOf(request);
     const SearchLimits limits = searchLimitsFor(mode, data);
     const double maxL = limits.maxLength, maxW = limits.maxWidth;

@@ -41,7 +41,8 @@ void drawRollTicks(Canvas& canvas, float scale, const std::vector<double>& width
         if (!knownScale || marks.size() >= kMaxRollMarks) break;
         const bool half = !nearlyEqual(s, 0.3) && greater(width, halfBound);
         const double p = (half ? width / 2 : width) * s;
-        if (!(p >= 0 && p <= kRulerLength + 1)) continue;  // a pixel of float rounding
+        // An empty or zero item of the list is no roll: it has no mark.
+        if (!(p > 0 && p <= kRulerLength + 1)) continue;  // a pixel of float rounding
         marks.push_back({p, formatNumber(width) + (half ? "/2" : ""), half});
     }
     // Each tick stays at its width; labels that would lie on one another are moved apart along

@@ -16,6 +16,9 @@ bool positive(double v) {
 }  // namespace
 
 bool flatHasSize(BoxStyle style, const BoxDimensions& dims) {
+    if (!isTypedFlatStyle(style) &&
+        !(positive(dims.length) && positive(dims.width) && positive(dims.height)))
+        return false;
     const UnfoldedSize flat = computeUnfoldedSize(style, dims);
     return positive(flat.length) && positive(flat.width);
 }

@@ -8,8 +8,9 @@
 
 namespace tessavir {
 
-// The flat of one copy: its unfolded length and width (computed, or typed for the styles given
-// by their flat) are above zero.
+// The box and its flat have a size: the styles computed from a box need its length, width and
+// height above zero (an empty field reads as 0), and every flat, computed or typed, needs its
+// unfolded length and width above zero. The flaps may be 0 by design (锁舌 0 is no lock tongue).
 bool flatHasSize(BoxStyle style, const BoxDimensions& dims);
 
 // The flat, the block of copies and the sheet placed around it all have a length and a width

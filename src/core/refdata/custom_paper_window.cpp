@@ -16,6 +16,14 @@ bool isSizeField(const std::string& name) {
     return name == "自定义长" || name == "自定义宽";
 }
 
+const char* missingSide(const std::string& length, const std::string& width) {
+    const bool noLength = !greater(toNumber(length), 0), noWidth = !greater(toNumber(width), 0);
+    if (noLength && noWidth) return "请输入自定义纸张的长和宽";
+    if (noLength) return "请输入自定义纸张的长";
+    if (noWidth) return "请输入自定义纸张的宽";
+    return nullptr;
+}
+
 }  // namespace
 
 CustomPaperWindow::CustomPaperWindow(Platform& platform, SettingsStore& settings)
@@ -46,6 +54,11 @@ void CustomPaperWindow::clicked(const std::string& name) {
         platform_.runModal(papers);
     } else if (name == "自定义尺寸确定") {
         std::string length = form.get("自定义长").text, width = form.get("自定义宽").text;
+        // A side that is empty or 0 makes no paper: the window stays open and nothing is stored.
+        if (const char* missing = missingSide(length, width)) {
+            platform_.showMessage("提示", missing, MessageIcon::Information);
+            return;
+        }
         if (greater(toNumber(width), toNumber(length))) {
             std::swap(length, width);
             setText("自定义长", length);

@@ -7,6 +7,7 @@
 #include "core/fitting/candidate_ranking.h"
 #include "core/fitting/layout_search.h"
 #include "core/fitting/search_plan.h"
+#include "core/imposition/layout_size.h"
 #include "core/shell/box_view.h"
 #include "core/shell/layout_fields.h"
 #include "core/shell/layout_run.h"
@@ -95,9 +96,26 @@ void leaveTrail(MainWindow& w, SearchMode mode, const SearchTrail& trail,
     w.setTextSilently("大于拼后面积的印刷机面积", f.fitArea.fieldText());
 }
 
-void runSearch(MainWindow& w, SearchMode mode) {
+// A box of no size is not searched: the sheet panel shows the frame with the verdict, as a
+// manual trial of such a box does, and the message says why nothing was found.
+bool refuseBoxWithoutSize(MainWindow& w) {
+    if (flatHasSize(w.style, readSheetRequest(w, LayoutMethod::One).layout.dims)) return false;
+    clearList(w, "最终利用率列表框");
+    w.search.ranking = {};
+    unselectMethods(w);
+    w.form.at("拼法1").checked = true;
+    layOutMethod1(w);
+    w.form.at("自动拼版画板").visible = false;
+    w.platform().showMessage("提示", "尺寸为0或负数，不能拼版", MessageIcon::Information);
+    w.form.touch();
+    return true;
+}
+
+// Returns false when the box has no size and nothing was searched.
+bool runSearch(MainWindow& w, SearchMode mode) {
     updateBoxView(w);
     resetResults(w);
+    if (refuseBoxWithoutSize(w)) return false;
     w.form.at("拼法画板").visible = false;
     w.form.at("拼版中画板").visible = true;
     w.platform().repaintOnce();
@@ -168,6 +186,7 @@ void runSearch(MainWindow& w, SearchMode mode) {
                                  MessageIcon::Information);
     }
     w.form.touch();
+    return true;
 }
 
 }  // namespace
@@ -177,10 +196,12 @@ void autoImpose(MainWindow& w) {
     if (w.checked("按印刷机")) {
         runSearch(w, SearchMode::ByPress);
     } else if (w.checked("按纸张")) {
-        runSearch(w, SearchMode::ByPaper);
-        // By paper only the applied layout remains on screen.
-        w.form.at("自动拼版画板").visible = false;
-        w.form.at("拼法画板").visible = false;
+        // By paper only the applied layout remains on screen; a box without a size keeps its
+        // verdict in view.
+        if (runSearch(w, SearchMode::ByPaper)) {
+            w.form.at("自动拼版画板").visible = false;
+            w.form.at("拼法画板").visible = false;
+        }
     } else if (w.checked("手工")) {
         layOutCheckedMethod(w);
         w.form.at("自动拼版画板").visible = false;

@@ -498,6 +498,17 @@ TEST_F(PaperDrawing, NoMarkBeyondTheRuler) {
     EXPECT_EQ(labels[1].text, "1001/2");
 }
 
+TEST_F(PaperDrawing, EmptyAndZeroItemsOfTheRollListHaveNoMark) {
+    // What the roll window's filter leaves of ",abc,-5": the stored text stays as it is.
+    setting("卷筒纸尺寸", "卷筒纸尺寸", ",,5,0,880");
+    window.draw.drawScale = 0.6f;
+    drawRollTicks(window, TickAxis::Y);
+    std::vector<std::string> texts;
+    for (const CanvasOp& op : opsOf(OpKind::Text)) texts.push_back(op.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"5", "880"}));
+    EXPECT_EQ(opsOf(OpKind::Line).size(), 2u);
+}
+
 TEST_F(PaperDrawing, SheetOrCustomPaperLiesAlongTheSheetsLongSide) {
     window.draw.drawScale = 0.4f;
     set("卷筒宽", "1092");

@@ -54,6 +54,10 @@ TEST(LayoutSize, FlatBlockAndSheetMustEachHaveASize) {
     box.glue = 15;
     EXPECT_TRUE(flatHasSize(BoxStyle::ReverseTuck, box));
     EXPECT_FALSE(flatHasSize(BoxStyle::CardSingle, box));
+    // A box without a height is no box, although its flat would still measure.
+    box.height = 0;
+    EXPECT_FALSE(flatHasSize(BoxStyle::ReverseTuck, box));
+    EXPECT_TRUE(flatHasSize(BoxStyle::FlatBySize, flat(90, 54)));
 }
 
 }  // namespace

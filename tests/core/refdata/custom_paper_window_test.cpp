@@ -33,10 +33,8 @@ TEST_F(CustomPaperWindowTest, ConfirmStoresLongSideFirst) {
         const char* width;
         const char* stored;
     };
-    const Case cases[] = {{"600", "900", "900x600"},
-                          {"900", "600", "900x600"},
-                          {"", "", "0x0"},
-                          {"0700", "700", "700x700"}};
+    const Case cases[] = {
+        {"600", "900", "900x600"}, {"900", "600", "900x600"}, {"0700", "700", "700x700"}};
     for (const Case& c : cases) {
         open();
         pasteInto(*window, "自定义长", c.length);
@@ -47,6 +45,31 @@ TEST_F(CustomPaperWindowTest, ConfirmStoresLongSideFirst) {
         EXPECT_EQ(setting("按纸张自动拼版", "长") + "x" + setting("按纸张自动拼版", "宽"),
                   c.stored);
         EXPECT_EQ(shown(), c.stored);
+    }
+}
+
+TEST_F(CustomPaperWindowTest, ConfirmWithoutASideKeepsTheWindowOpenAndStoresNothing) {
+    struct Case {
+        const char* length;
+        const char* width;
+        const char* message;
+    };
+    const Case cases[] = {{"", "630", "请输入自定义纸张的长"},
+                          {"960", "", "请输入自定义纸张的宽"},
+                          {"960", "0", "请输入自定义纸张的宽"},
+                          {"00", "", "请输入自定义纸张的长和宽"}};
+    const std::string before = readBytes(files.settingsPath());
+    for (const Case& c : cases) {
+        open();
+        platform.messages.clear();
+        pasteInto(*window, "自定义长", c.length);
+        pasteInto(*window, "自定义宽", c.width);
+        clickControl(*window, "自定义尺寸确定");
+        EXPECT_FALSE(window->closed) << c.length << "x" << c.width;
+        EXPECT_FALSE(window->confirmed);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, c.message);
+        EXPECT_EQ(readBytes(files.settingsPath()), before);
     }
 }
 

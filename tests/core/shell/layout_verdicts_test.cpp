@@ -131,6 +131,49 @@ TEST_F(LayoutVerdicts, ALayoutOfNoSizeShowsNoResultAndSaysWhy) {
     EXPECT_EQ(redNotes(), Notes{"尺寸为0或负数，不能拼版"});
 }
 
+TEST_F(LayoutVerdicts, ABoxWithAnEmptyOrZeroSideIsNotImposedNorSearched) {
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* mode;
+    };
+    const Case cases[] = {{"长", "", "手工"},
+                          {"宽", "0", "手工"},
+                          {"高", "", "按印刷机"},
+                          {"长", "0", "按纸张"},
+                          {"宽", "-3", "按印刷机"}};
+    for (const Case& c : cases) {
+        click("手工");
+        choose(0);
+        paste(c.field, c.value);
+        platform.messages.clear();
+        click(c.mode);
+        click("自动拼版和手工试拼");
+        const std::string what = std::string(c.field) + "=" + c.value + " " + c.mode;
+        for (const char* result : {"拼后长", "拼后宽", "拼后总拼数", "总拼数", "纸张利用率"})
+            EXPECT_EQ(text(result), "") << what << " " << result;
+        EXPECT_EQ(redNotes(), Notes{"尺寸为0或负数，不能拼版"}) << what;
+        EXPECT_TRUE(control("拼法画板").visible) << what;
+        EXPECT_TRUE(control("最终利用率列表框").items.empty()) << what;
+        if (std::string(c.mode) == "手工") {
+            EXPECT_TRUE(platform.messages.empty()) << what;
+        } else {
+            ASSERT_EQ(platform.messages.size(), 1u) << what;
+            EXPECT_EQ(platform.messages[0].text, "尺寸为0或负数，不能拼版");
+        }
+    }
+    // A flap of 0 is a box without that flap, and is imposed.
+    choose(0);
+    paste("长", "120");
+    paste("宽", "70");
+    paste("高", "45");
+    paste("锁舌", "0");
+    click("按印刷机");
+    click("自动拼版和手工试拼");
+    EXPECT_FALSE(control("最终利用率列表框").items.empty());
+    EXPECT_TRUE(redNotes().empty());
+}
+
 TEST_F(LayoutVerdicts, ArrowsAndSteppersNeverTakeASizeToZero) {
     choose(8);
     paste("展开宽", "2");
