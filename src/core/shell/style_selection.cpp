@@ -6,19 +6,20 @@
 #include "core/shell/box_view.h"
 #include "core/shell/imposition_events.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
 
 namespace tessavir {
 namespace {
 
-constexpr const char* kMenu = "卷帘式菜单1";
-constexpr const char* kMenuButton = "盒型按钮1";
+constexpr ControlName kMenu = main_ctl::卷帘式菜单1;
+constexpr ControlName kMenuButton = main_ctl::盒型按钮1;
 
 void setMenuHeight(MainWindow& w, int height) {
     w.form.at(kMenu).geometry.height = height;
     w.form.touch();
 }
 
-// Which of the eight box fields a style uses, in the order of kDimensionFields.
+// Which of the eight box fields a style uses, in the order of main_ctl::kBoxFields.
 std::array<bool, 8> fieldsInUse(BoxStyle style) {
     //                     长    宽    高    插舌   内舌   粘位   锁舌   底高
     switch (style) {
@@ -56,10 +57,10 @@ const char* lockCaption(BoxStyle style) {
 }
 
 std::string halfWidthPlus(MainWindow& w, double extra) {
-    return formatNumber(truncDiv(w.number("宽"), 2) + extra);
+    return formatNumber(truncDiv(w.number(main_ctl::宽), 2) + extra);
 }
 
-void setOption(MainWindow& w, const char* name, bool enabled) {
+void setOption(MainWindow& w, ControlName name, bool enabled) {
     Control& c = w.form.at(name);
     c.checked = false;
     c.enabled = enabled;
@@ -72,30 +73,31 @@ void applyStyleDefaults(MainWindow& w, BoxStyle style) {
     switch (style) {
         case S::ReverseTuck:
         case S::StraightTuck:
-            w.writeText("锁舌", "0");
+            w.writeText(main_ctl::锁舌, "0");
             break;
         case S::TuckTopLockBottom:
-            w.writeText("底高", halfWidthPlus(w, 15));
-            w.writeText("锁舌", "0");
+            w.writeText(main_ctl::底高, halfWidthPlus(w, 15));
+            w.writeText(main_ctl::锁舌, "0");
             break;
         case S::HangerBox:
-            w.writeText("底高", halfWidthPlus(w, 15));
-            w.writeText("锁舌", formatNumber(w.number("宽") + w.number("插舌")));
+            w.writeText(main_ctl::底高, halfWidthPlus(w, 15));
+            w.writeText(main_ctl::锁舌,
+                        formatNumber(w.number(main_ctl::宽) + w.number(main_ctl::插舌)));
             break;
         case S::HandleBox:
-            w.writeText("底高", halfWidthPlus(w, 15));
-            w.writeText("锁舌", formatNumber(w.number("宽")));
+            w.writeText(main_ctl::底高, halfWidthPlus(w, 15));
+            w.writeText(main_ctl::锁舌, formatNumber(w.number(main_ctl::宽)));
             break;
         case S::HandleLockBox:
-            w.writeText("底高", halfWidthPlus(w, 15));
+            w.writeText(main_ctl::底高, halfWidthPlus(w, 15));
             break;
         case S::TissueBox:
             // On selection the side height takes + 15; a later change of 高 uses + 20.
-            w.writeText("锁舌", formatNumber(truncDiv(w.number("高"), 2) + 15));
+            w.writeText(main_ctl::锁舌, formatNumber(truncDiv(w.number(main_ctl::高), 2) + 15));
             break;
         case S::PaperBag:
-            w.writeText("底高", halfWidthPlus(w, 15));
-            w.writeText("锁舌", "30");
+            w.writeText(main_ctl::底高, halfWidthPlus(w, 15));
+            w.writeText(main_ctl::锁舌, "30");
             break;
         default:
             break;
@@ -103,41 +105,41 @@ void applyStyleDefaults(MainWindow& w, BoxStyle style) {
     const bool twoPieceOffered = style == S::TuckTopLockBottom || style == S::HandleBox ||
                                  style == S::HandleLockBox || style == S::Carton ||
                                  style == S::PaperBag;
-    setOption(w, "两片接", twoPieceOffered);
-    Control& workAndTurn = w.form.at("自翻版选择框");
+    setOption(w, main_ctl::两片接, twoPieceOffered);
+    Control& workAndTurn = w.form.at(main_ctl::自翻版选择框);
     workAndTurn.checked = false;
     workAndTurn.visible = style == S::CardDouble || style == S::CardMounted;
     if (style == S::CardDouble) workAndTurn.caption = "自翻版";
     if (style == S::CardMounted) workAndTurn.caption = "切开对裱";
-    setOption(w, "两片内容一样", false);
+    setOption(w, main_ctl::两片内容一样, false);
 }
 
 }  // namespace
 
 void applyFieldLayout(MainWindow& w, BoxStyle style) {
-    static const std::array<const char*, 8> labels = {"盒长标签", "盒宽标签", "盒高标签",
-                                                      "插舌标签", "内舌标签", "粘位标签",
-                                                      "锁舌标签", "底高标签"};
+    static const std::array<ControlName, 8> labels = {
+        main_ctl::盒长标签, main_ctl::盒宽标签, main_ctl::盒高标签, main_ctl::插舌标签,
+        main_ctl::内舌标签, main_ctl::粘位标签, main_ctl::锁舌标签, main_ctl::底高标签};
     const auto inUse = fieldsInUse(style);
     for (size_t i = 0; i < inUse.size(); ++i) {
-        w.form.at(kDimensionFields[i]).enabled = inUse[i];
+        w.form.at(main_ctl::kBoxFields[i]).enabled = inUse[i];
         w.form.at(labels[i]).textColor = inUse[i] ? kBlack : kGrey;
     }
-    w.form.at("锁舌标签").text = lockCaption(style);
-    w.form.at("有无锁舌按钮").visible = style == BoxStyle::ReverseTuck ||
-                                        style == BoxStyle::StraightTuck ||
-                                        style == BoxStyle::TuckTopLockBottom;
+    w.form.at(main_ctl::锁舌标签).text = lockCaption(style);
+    w.form.at(main_ctl::有无锁舌按钮).visible = style == BoxStyle::ReverseTuck ||
+                                                style == BoxStyle::StraightTuck ||
+                                                style == BoxStyle::TuckTopLockBottom;
     const bool typed = isTypedFlatStyle(style);
-    for (const char* name : {"展开长", "展开宽"}) w.form.at(name).enabled = typed;
-    w.form.at("展开尺寸标签").textColor = typed ? kBlack : kGrey;
+    for (ControlName name : {main_ctl::展开长, main_ctl::展开宽}) w.form.at(name).enabled = typed;
+    w.form.at(main_ctl::展开尺寸标签).textColor = typed ? kBlack : kGrey;
 }
 
 void applyStyleSelection(MainWindow& w, BoxStyle style) {
     w.style = style;
     w.form.at(kMenu).selected = styleIndex(style);
-    for (const char* name : {"拼法1", "拼法2", "拼法3", "拼法4"}) w.form.at(name).checked = false;
-    w.form.at("拼法画板").visible = false;
-    w.form.at("两版预览").visible = false;
+    for (ControlName name : main_ctl::kMethodRadios) w.form.at(name).checked = false;
+    w.form.at(main_ctl::拼法画板).visible = false;
+    w.form.at(main_ctl::两版预览).visible = false;
 
     const std::string title = "盒型：" + styleMenuText(style);
     w.form.at(kMenu).caption = title;
@@ -153,8 +155,7 @@ void applyStyleSelection(MainWindow& w, BoxStyle style) {
     applyStyleDefaults(w, style);
     applyFieldLayout(w, style);
     updateWorkAndTurn(w);
-    for (const char* name : {"横拼数", "横拼数加", "横拼数减", "竖拼数", "竖拼数加", "竖拼数减"})
-        w.form.at(name).enabled = true;
+    for (ControlName name : main_ctl::kCountControls) w.form.at(name).enabled = true;
     updateBoxView(w);
 }
 
