@@ -4,19 +4,20 @@
 
 #include <string>
 
+#include "core/form/control_name.h"
 #include "core/form/form.h"
 
 namespace tessavir {
 
 // The names and start text of a number field with its caption label on the left and its + and
-// − buttons on the right; a field without steppers has a null `plus`.
+// − buttons on the right; a field without steppers has an empty `plus`.
 struct SteppedField {
-    const char* field;
-    const char* label;
+    ControlName field;
+    ControlName label;
     const char* caption;
     const char* text;
-    const char* plus;
-    const char* minus;
+    ControlName plus;
+    ControlName minus;
 };
 
 Control makeControl(const std::string& name, ControlKind kind, const std::string& parent,

@@ -6,15 +6,63 @@
 
 namespace tessavir {
 
+Reactions& WindowModel::on(ControlName name) {
+    return reactions_[std::string(name.text)];
+}
+
+const Reactions* WindowModel::reactionsOf(std::string_view name) const {
+    const auto it = reactions_.find(name);
+    return it == reactions_.end() ? nullptr : &it->second;
+}
+
+bool WindowModel::selectItem(std::string_view name, int index) {
+    Control& c = form.at(name);
+    if (index < 0 || index >= static_cast<int>(c.items.size())) return false;
+    c.selected = index;
+    return true;
+}
+
+void WindowModel::clicked(const std::string& name) {
+    if (const Reactions* r = reactionsOf(name); r && r->click) r->click();
+}
+
+void WindowModel::doubleClicked(const std::string& name) {
+    if (const Reactions* r = reactionsOf(name); r && r->doubleClick) r->doubleClick();
+}
+
+void WindowModel::textChanged(const std::string& name) {
+    if (const Reactions* r = reactionsOf(name); r && r->textChanged) r->textChanged();
+}
+
+void WindowModel::keyReleased(const std::string& name) {
+    if (const Reactions* r = reactionsOf(name); r && r->keyReleased) r->keyReleased();
+}
+
 void WindowModel::focusIn(const std::string& name) {
     Control& c = form.at(name);
     c.selectionStart = 0;
     c.selectionLength = c.text.size();
+    if (const Reactions* r = reactionsOf(name); r && r->focusIn) r->focusIn();
+}
+
+void WindowModel::focusOut(const std::string& name) {
+    if (const Reactions* r = reactionsOf(name); r && r->focusOut) r->focusOut();
+}
+
+KeyVerdict WindowModel::filterKey(const std::string& name, char32_t ch) {
+    if (const Reactions* r = reactionsOf(name); r && r->filterKey) return r->filterKey(ch);
+    return KeyVerdict::Accept;
 }
 
 void WindowModel::itemChosen(const std::string& name, int index) {
-    Control& c = form.at(name);
-    if (index >= 0 && index < static_cast<int>(c.items.size())) c.selected = index;
+    if (const Reactions* r = reactionsOf(name); r && r->chooseItem)
+        r->chooseItem(index);
+    else
+        selectItem(name, index);
+}
+
+void WindowModel::spin(const std::string& name, int delta) {
+    if (const Reactions* r = reactionsOf(name); r && r->spin) r->spin(delta);
 }
 
 void WindowModel::setText(const std::string& name, const std::string& text) {

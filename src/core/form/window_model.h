@@ -1,10 +1,15 @@
 #pragma once
 // The base of every window's model: the form, the events a user can raise on it, and the
 // edit-box behaviour that all windows share (focus selects all, filtered keystrokes, tidy on
-// leaving). Each window overrides the events it handles; the rest do nothing.
+// leaving). Each window writes down, once per control, how that control reacts (`on`); an event
+// of a control without that reaction does what the toolkit does by itself.
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
+#include "core/form/control_name.h"
 #include "core/form/form.h"
 #include "core/form/platform.h"
 
@@ -19,6 +24,21 @@ enum class KeyVerdict {
 
 inline constexpr char32_t kBackspace = 0x08;
 
+// Everything one control does when the user acts on it. A reaction left empty does nothing
+// beyond the toolkit's own behaviour.
+struct Reactions {
+    std::function<void()> click = {};
+    std::function<void()> doubleClick = {};
+    std::function<void()> textChanged = {};
+    std::function<void()> keyReleased = {};
+    std::function<void()> focusIn = {};  // after the focus has selected the whole text
+    std::function<void()> focusOut = {};
+    std::function<KeyVerdict(char32_t)> filterKey = {};  // none: every key is accepted
+    std::function<void(int delta)> spin = {};
+    // Instead of the plain selection of the item (`selectItem` does that part when wanted).
+    std::function<void(int index)> chooseItem = {};
+};
+
 class WindowModel {
   public:
     explicit WindowModel(Platform& platform) : platform_(platform) {}
@@ -29,25 +49,23 @@ class WindowModel {
     Form form;
     bool closed = false;  // set when the window has closed (by a button or the title bar)
 
-    // Events, raised by the views and by the driver.
-    virtual void clicked(const std::string& name) { (void)name; }
-    virtual void doubleClicked(const std::string& name) { (void)name; }
-    virtual void textChanged(const std::string& name) { (void)name; }
-    virtual void keyReleased(const std::string& name) { (void)name; }
+    // Events, raised by the views and by the driver: each runs the control's reaction.
+    virtual void clicked(const std::string& name);
+    virtual void doubleClicked(const std::string& name);
+    virtual void textChanged(const std::string& name);
+    virtual void keyReleased(const std::string& name);
     virtual void focusIn(const std::string& name);
-    virtual void focusOut(const std::string& name) { (void)name; }
-    virtual KeyVerdict filterKey(const std::string& name, char32_t ch) {
-        (void)name;
-        (void)ch;
-        return KeyVerdict::Accept;
-    }
+    virtual void focusOut(const std::string& name);
+    virtual KeyVerdict filterKey(const std::string& name, char32_t ch);
     virtual void itemChosen(const std::string& name, int index);
-    virtual void spin(const std::string& name, int delta) {
-        (void)name;
-        (void)delta;
-    }
+    virtual void spin(const std::string& name, int delta);
     // The title-bar close button.
     virtual void closeRequested() { closed = true; }
+
+    // The reactions of a control, to be filled in once where the window sets itself up.
+    Reactions& on(ControlName name);
+    // Selects an item of a list when it exists; tells whether it did.
+    bool selectItem(std::string_view name, int index);
 
     // Writes a control's text; a real change raises textChanged, as a field's own edit would.
     void setText(const std::string& name, const std::string& text);
@@ -68,6 +86,15 @@ class WindowModel {
 
   protected:
     Platform& platform_;
+
+  private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    const Reactions* reactionsOf(std::string_view name) const;
+
+    std::unordered_map<std::string, Reactions, NameHash, std::equal_to<>> reactions_;
 };
 
 // A keystroke in an edit box, as the toolkit applies it: the window's filter decides, an accepted

@@ -18,10 +18,6 @@ class CustomPaperWindow : public WindowModel {
   public:
     CustomPaperWindow(Platform& platform, SettingsStore& settings);
 
-    void clicked(const std::string& name) override;
-    void focusOut(const std::string& name) override;
-    KeyVerdict filterKey(const std::string& name, char32_t ch) override;
-
     // A cut size chosen in the paper size window, shown as the custom paper (not yet stored).
     void receiveCut(const CutSize& cut);
 
@@ -29,6 +25,8 @@ class CustomPaperWindow : public WindowModel {
     bool confirmed = false;
 
   private:
+    void confirm();
+
     SettingsStore& settings_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/form/control_builders.h"
 #include "core/form/field_rules.h"
 #include "core/refdata/custom_paper_window.h"
+#include "core/store/settings_keys.h"
 #include "core/store/settings_store.h"
 
 namespace tessavir {
@@ -26,7 +27,6 @@ constexpr std::array<SeriesOption, kSeriesCount> kSeries = {{
     {"自定义2", "特规2", "编辑框6", "自定义2"},
     {"自定义3", "特规3", "编辑框7", "自定义3"},
 }};
-constexpr const char* kSeriesNameSection = "印刷纸张";
 constexpr const char* kDivisionNames[] = {"全开", "对开", "三开", "四开", "五开", "六开", "八开"};
 
 // The grid: a division caption, then three length × width pairs per row.

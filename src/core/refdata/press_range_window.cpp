@@ -61,7 +61,6 @@ constexpr std::array<PressRow, kPressClassCount> kRows = {{
      "自定2选择框",
      "自定2自动拼版"},
 }};
-constexpr std::array<const char*, 4> kSizeSuffixes = {"最大长", "最大宽", "最小长", "最小宽"};
 constexpr int kMaxShownPresses = 2;
 
 // Columns of the rows, and their top and pitch.
@@ -143,8 +142,8 @@ void PressRangeWindow::open() {
     SettingsStore::Batch batch(settings_);
     for (const PressRow& r : kRows)
         for (size_t k = 0; k < r.sizes.size(); ++k)
-            setText(r.sizes[k],
-                    settings_.read(kPressRangeSection, pressKeyPrefix(r.press) + kSizeSuffixes[k]));
+            setText(r.sizes[k], settings_.read(kPressRangeSection,
+                                               pressKeyPrefix(r.press) + kPressSizeKeySuffixes[k]));
     // Rows never filled in stay unusable even when no field changed above.
     updatePressRowEnabling();
     for (const PressRow& r : kRows)
@@ -154,10 +153,10 @@ void PressRangeWindow::open() {
         const std::string shown = settings_.read(kPressRangeSection, pressShowKey(r.press));
         if (shown == "0" || shown == "1") form.at(r.showBox).checked = shown == "0";
     }
-    const std::string autoValue = settings_.read(kPressRangeSection, "自动拼版");
+    const std::string autoValue = settings_.read(kPressRangeSection, kAutoPressKey);
     for (const PressRow& r : kRows)
         form.at(r.autoOption).checked = autoValue == pressAutoValue(r.press);
-    if (nearlyEqual(toNumber(settings_.read("使用说明", "使用说明")), 2)) {
+    if (nearlyEqual(toNumber(settings_.read(kUsageSection, kUsageKey)), 2)) {
         form.at("是否显示标签").tooltip = "在拼版画面中是否显示此印刷机的印刷范围";
         form.at("自动拼版标签").tooltip = "在按印刷机自动拼版时所选择的印刷机";
     }
@@ -207,7 +206,7 @@ void PressRangeWindow::confirm() {
             }
         }
         for (size_t k = 0; k < r.sizes.size(); ++k)
-            sizes.emplace_back(pressKeyPrefix(r.press) + kSizeSuffixes[k],
+            sizes.emplace_back(pressKeyPrefix(r.press) + kPressSizeKeySuffixes[k],
                                form.get(r.sizes[k]).text);
     }
     const std::string fourth = form.get(kRows[3].nameField).text;
@@ -224,7 +223,7 @@ void PressRangeWindow::confirm() {
         choices.emplace_back(pressShowKey(r.press), form.get(r.showBox).checked ? "0" : "1");
     for (const PressRow& r : kRows)
         if (form.get(r.autoOption).checked)
-            choices.emplace_back("自动拼版", pressAutoValue(r.press));
+            choices.emplace_back(kAutoPressKey, pressAutoValue(r.press));
     settings_.writeAll(kPressRangeSection, choices);
     closed = true;
 }

@@ -14,11 +14,9 @@ class RollWidthWindow : public WindowModel {
   public:
     RollWidthWindow(Platform& platform, SettingsStore& settings);
 
-    void clicked(const std::string& name) override;
-    void focusIn(const std::string& name) override;
-    KeyVerdict filterKey(const std::string& name, char32_t ch) override;
-
   private:
+    void confirm();
+
     SettingsStore& settings_;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/common/numbers.h"
+#include "core/store/settings_keys.h"
 #include "core/store/settings_store.h"
 
 namespace tessavir {
@@ -75,7 +76,7 @@ SeriesSizes loadSeriesSizes(SettingsStore& settings, PaperSeries series) {
     for (int position = 0; position < kPositionsPerSeries; ++position) {
         const std::string key = std::to_string(cutSlot(series, position));
         CutSize& size = sizes[static_cast<size_t>(position)];
-        size = {settings.read("长", key), settings.read("宽", key)};
+        size = {settings.read(kCutLengthSection, key), settings.read(kCutWidthSection, key)};
         if (position == 0) {
             size.length = formatNumber(toNumber(size.length) + kFullSheetTrim);
             size.width = formatNumber(toNumber(size.width) + kFullSheetTrim);
@@ -97,8 +98,8 @@ SeriesSizes saveSeriesSizes(SettingsStore& settings, PaperSeries series, SeriesS
         lengths.emplace_back(key, stored.length);
         widths.emplace_back(key, stored.width);
     }
-    settings.writeAll("长", lengths);
-    settings.writeAll("宽", widths);
+    settings.writeAll(kCutLengthSection, lengths);
+    settings.writeAll(kCutWidthSection, widths);
     return sizes;
 }
 

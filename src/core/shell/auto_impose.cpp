@@ -12,26 +12,27 @@
 #include "core/shell/layout_fields.h"
 #include "core/shell/layout_run.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
 #include "core/shell/results.h"
 
 namespace tessavir {
 namespace {
 
-constexpr const char* kMethodRadios[] = {"拼法1", "拼法2", "拼法3", "拼法4"};
-constexpr const char* kTableLists[] = {"两片接列表框", "拼法列表框", "横拼列表框", "竖拼列表框",
-                                       "利用率列表框"};
-constexpr const char* kShortLists[] = {"利用率列表框1", "横拼列表框1", "竖拼列表框1",
-                                       "拼法列表框1"};
+constexpr ControlName kTableLists[] = {main_ctl::两片接列表框, main_ctl::拼法列表框,
+                                       main_ctl::横拼列表框, main_ctl::竖拼列表框,
+                                       main_ctl::利用率列表框};
+constexpr ControlName kShortLists[] = {main_ctl::利用率列表框1, main_ctl::横拼列表框1,
+                                       main_ctl::竖拼列表框1, main_ctl::拼法列表框1};
 
-const char* radioOf(LayoutMethod m) {
-    return kMethodRadios[static_cast<int>(m) - 1];
+ControlName radioOf(LayoutMethod m) {
+    return main_ctl::kMethodRadios[static_cast<size_t>(m) - 1];
 }
 
 void unselectMethods(MainWindow& w) {
-    for (const char* name : kMethodRadios) w.form.at(name).checked = false;
+    for (ControlName name : main_ctl::kMethodRadios) w.form.at(name).checked = false;
 }
 
-void clearList(MainWindow& w, const char* name) {
+void clearList(MainWindow& w, ControlName name) {
     Control& list = w.form.at(name);
     list.items.clear();
     list.selected = -1;
@@ -39,12 +40,11 @@ void clearList(MainWindow& w, const char* name) {
 
 // Both pieces of the box as one layout of 1 × 1: the counts are fixed while the joint is on.
 void setUpTwoPieces(MainWindow& w) {
-    w.form.at("两片接").checked = true;
-    w.setText("横拼数", "1");
-    w.setText("竖拼数", "1");
-    for (const char* name : {"横拼数", "横拼数加", "横拼数减", "竖拼数", "竖拼数加", "竖拼数减"})
-        w.form.at(name).enabled = false;
-    Control& same = w.form.at("两片内容一样");
+    w.form.at(main_ctl::两片接).checked = true;
+    w.setText(main_ctl::横拼数, "1");
+    w.setText(main_ctl::竖拼数, "1");
+    for (ControlName name : main_ctl::kCountControls) w.form.at(name).enabled = false;
+    Control& same = w.form.at(main_ctl::两片内容一样);
     same.enabled = true;
     same.checked = false;
 }
@@ -58,20 +58,20 @@ void mirrorLists(MainWindow& w) {
     const std::vector<Candidate>& table = w.search.table;
     for (size_t i = 0; i < table.size() && i < kMirroredSearchRows; ++i) {
         const Candidate& c = table[i];
-        w.form.at("两片接列表框").items.push_back(c.twoPiece ? "1" : "0");
-        w.form.at("拼法列表框").items.push_back(methodText(c.method));
-        w.form.at("横拼列表框").items.push_back(std::to_string(c.across));
-        w.form.at("竖拼列表框").items.push_back(std::to_string(c.down));
-        w.form.at("利用率列表框").items.push_back(formatFloat(c.utilization));
+        w.form.at(main_ctl::两片接列表框).items.push_back(c.twoPiece ? "1" : "0");
+        w.form.at(main_ctl::拼法列表框).items.push_back(methodText(c.method));
+        w.form.at(main_ctl::横拼列表框).items.push_back(std::to_string(c.across));
+        w.form.at(main_ctl::竖拼列表框).items.push_back(std::to_string(c.down));
+        w.form.at(main_ctl::利用率列表框).items.push_back(formatFloat(c.utilization));
     }
     const std::vector<RankedRow>& rows = w.search.ranking.shortList;
     for (size_t i = 0; i < rows.size() && i < kMirroredSearchRows; ++i) {
-        w.form.at("利用率列表框1").items.push_back(formatFloat(rows[i].utilization));
-        w.form.at("横拼列表框1").items.push_back(std::to_string(rows[i].across));
-        w.form.at("竖拼列表框1").items.push_back(std::to_string(rows[i].down));
-        w.form.at("拼法列表框1").items.push_back(methodText(rows[i].method));
+        w.form.at(main_ctl::利用率列表框1).items.push_back(formatFloat(rows[i].utilization));
+        w.form.at(main_ctl::横拼列表框1).items.push_back(std::to_string(rows[i].across));
+        w.form.at(main_ctl::竖拼列表框1).items.push_back(std::to_string(rows[i].down));
+        w.form.at(main_ctl::拼法列表框1).items.push_back(methodText(rows[i].method));
     }
-    Control& finals = w.form.at("最终利用率列表框");
+    Control& finals = w.form.at(main_ctl::最终利用率列表框);
     finals.items = w.search.ranking.finalList;
     finals.selected = finals.items.empty() ? -1 : 0;
 }
@@ -82,30 +82,30 @@ void leaveTrail(MainWindow& w, SearchMode mode, const SearchTrail& trail,
                 const ReferenceData& data) {
     if (!trail.evaluated || mode != SearchMode::ByPress) return;
     SheetFigures& f = w.layout.result.figures;
-    if (!w.checked("不使用卷筒纸")) {
+    if (!w.checked(main_ctl::不使用卷筒纸)) {
         f.fitArea = Figure::number(static_cast<double>(data.rollWidths.size()));
     } else {
         f.cutSlot = trail.lastSlot ? Figure::number(trail.lastSlot) : Figure();
-        w.setTextSilently("编辑框3", f.cutSlot.fieldText());
+        w.setTextSilently(main_ctl::编辑框3, f.cutSlot.fieldText());
         if (trail.lastCutSlot == 0) return;
         const CutSize& cut = data.cuts.at(trail.lastCutSlot);
         f.paperCaption = cutLabelOfSlot(trail.lastCutSlot);
-        w.form.at("纸张尺寸").caption = f.paperCaption;
+        w.form.at(main_ctl::纸张尺寸).caption = f.paperCaption;
         f.fitArea = Figure::number(wholeNumber(cut.length) * wholeNumber(cut.width));
     }
-    w.setTextSilently("大于拼后面积的印刷机面积", f.fitArea.fieldText());
+    w.setTextSilently(main_ctl::大于拼后面积的印刷机面积, f.fitArea.fieldText());
 }
 
 // A box of no size is not searched: the sheet panel shows the frame with the verdict, as a
 // manual trial of such a box does, and the message says why nothing was found.
 bool refuseBoxWithoutSize(MainWindow& w) {
     if (flatHasSize(w.style, readSheetRequest(w, LayoutMethod::One).layout.dims)) return false;
-    clearList(w, "最终利用率列表框");
+    clearList(w, main_ctl::最终利用率列表框);
     w.search.ranking = {};
     unselectMethods(w);
-    w.form.at("拼法1").checked = true;
+    w.form.at(main_ctl::拼法1).checked = true;
     layOutMethod1(w);
-    w.form.at("自动拼版画板").visible = false;
+    w.form.at(main_ctl::自动拼版画板).visible = false;
     w.platform().showMessage("提示", "尺寸为0或负数，不能拼版", MessageIcon::Information);
     w.form.touch();
     return true;
@@ -116,19 +116,19 @@ bool runSearch(MainWindow& w, SearchMode mode) {
     updateBoxView(w);
     resetResults(w);
     if (refuseBoxWithoutSize(w)) return false;
-    w.form.at("拼法画板").visible = false;
-    w.form.at("拼版中画板").visible = true;
+    w.form.at(main_ctl::拼法画板).visible = false;
+    w.form.at(main_ctl::拼版中画板).visible = true;
     w.platform().repaintOnce();
     w.searchRunning = true;
 
-    for (const char* name : kTableLists) clearList(w, name);
-    for (const char* name : kShortLists) clearList(w, name);
-    clearList(w, "最终利用率列表框");
+    for (ControlName name : kTableLists) clearList(w, name);
+    for (ControlName name : kShortLists) clearList(w, name);
+    clearList(w, main_ctl::最终利用率列表框);
     // The table keeps its room from one search to the next: a search may find a million rows.
     w.search.table.clear();
     w.search.ranking = {};
     unselectMethods(w);
-    w.form.at("两片接").checked = false;
+    w.form.at(main_ctl::两片接).checked = false;
 
     // The settings the search reads are read once, for all its evaluations.
     const ReferenceData data = w.referenceData();
@@ -153,11 +153,11 @@ bool runSearch(MainWindow& w, SearchMode mode) {
     }
     if (table.empty()) {
         unselectMethods(w);
-        w.form.at("版1").checked = false;
-        w.form.at("版2").checked = false;
+        w.form.at(main_ctl::版1).checked = false;
+        w.form.at(main_ctl::版2).checked = false;
         if (plan.thirdPhase) {
             setUpTwoPieces(w);
-            w.form.at("版1").checked = true;
+            w.form.at(main_ctl::版1).checked = true;
             search(LayoutMethod::One);
         }
     }
@@ -165,17 +165,17 @@ bool runSearch(MainWindow& w, SearchMode mode) {
 
     const bool byPress = mode == SearchMode::ByPress;
     const SearchStrategy strategy =
-        w.checked("智能拼法") ? SearchStrategy::Smart : SearchStrategy::Optimal;
+        w.checked(main_ctl::智能拼法) ? SearchStrategy::Smart : SearchStrategy::Optimal;
     w.search.ranking =
         rankCandidates(table, strategy, byPress, structureChangeAllowed(data), kMirroredSearchRows);
     mirrorLists(w);
-    w.form.at("拼版中画板").visible = false;
+    w.form.at(main_ctl::拼版中画板).visible = false;
 
     if (!w.search.ranking.finalList.empty()) {
         applyChosenLayout(w, 0);
-        Control& results = w.form.at("自动拼版画板");
+        Control& results = w.form.at(main_ctl::自动拼版画板);
         results.visible = true;
-        const Geometry& panel = w.form.get("拼法画板").geometry;
+        const Geometry& panel = w.form.get(main_ctl::拼法画板).geometry;
         results.geometry.top = panel.top + panel.height;
         // Applying a method-1 layout has switched to fast pricing by now.
         if (w.referenceData().pricing == PricingMode::Exact)
@@ -192,19 +192,19 @@ bool runSearch(MainWindow& w, SearchMode mode) {
 }  // namespace
 
 void autoImpose(MainWindow& w) {
-    clearResults(w, {"大于拼后面积的印刷机面积", "建议机器印刷编辑框"});
-    if (w.checked("按印刷机")) {
+    clearResults(w, {main_ctl::大于拼后面积的印刷机面积, main_ctl::建议机器印刷编辑框});
+    if (w.checked(main_ctl::按印刷机)) {
         runSearch(w, SearchMode::ByPress);
-    } else if (w.checked("按纸张")) {
+    } else if (w.checked(main_ctl::按纸张)) {
         // By paper only the applied layout remains on screen; a box without a size keeps its
         // verdict in view.
         if (runSearch(w, SearchMode::ByPaper)) {
-            w.form.at("自动拼版画板").visible = false;
-            w.form.at("拼法画板").visible = false;
+            w.form.at(main_ctl::自动拼版画板).visible = false;
+            w.form.at(main_ctl::拼法画板).visible = false;
         }
-    } else if (w.checked("手工")) {
+    } else if (w.checked(main_ctl::手工)) {
         layOutCheckedMethod(w);
-        w.form.at("自动拼版画板").visible = false;
+        w.form.at(main_ctl::自动拼版画板).visible = false;
     }
 }
 
@@ -213,8 +213,8 @@ void applyChosenLayout(MainWindow& w, int index) {
     if (index < 0 || static_cast<size_t>(index) >= rows.size()) return;
     const RankedRow row = rows[static_cast<size_t>(index)];
     unselectMethods(w);
-    w.setText("横拼数", std::to_string(row.across));
-    w.setText("竖拼数", std::to_string(row.down));
+    w.setText(main_ctl::横拼数, std::to_string(row.across));
+    w.setText(main_ctl::竖拼数, std::to_string(row.down));
     w.form.at(radioOf(row.method)).checked = true;
     // The two-piece and plate state stays as the search left it: all rows of one search come
     // from the same phase.
@@ -222,8 +222,9 @@ void applyChosenLayout(MainWindow& w, int index) {
 }
 
 void strategyClicked(MainWindow& w) {
-    w.form.at("标签27").text = w.checked("省纸拼法") ? "最优省纸拼法" : "智能省纸拼法";
-    clearList(w, "最终利用率列表框");
+    w.form.at(main_ctl::标签27).text =
+        w.checked(main_ctl::省纸拼法) ? "最优省纸拼法" : "智能省纸拼法";
+    clearList(w, main_ctl::最终利用率列表框);
 }
 
 }  // namespace tessavir

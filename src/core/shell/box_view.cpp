@@ -4,6 +4,7 @@
 #include "core/box/unfolded_size.h"
 #include "core/common/numbers.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
 
 namespace tessavir {
 
@@ -34,10 +35,11 @@ void updateBoxView(MainWindow& w) {
     const BoxDimensions dims = w.dimensions();
     if (!isTypedFlatStyle(w.style)) {
         const UnfoldedSize size = computeUnfoldedSize(w.style, dims);
-        w.setText("展开长", formatNumber(size.length));
-        w.setText("展开宽", formatNumber(size.width));
+        w.setText(main_ctl::展开长, formatNumber(size.length));
+        w.setText(main_ctl::展开宽, formatNumber(size.width));
     }
-    const CanvasFit fit = fitToCanvas(w.number("展开长"), w.number("展开宽"), w.draw.drawScale);
+    const CanvasFit fit =
+        fitToCanvas(w.number(main_ctl::展开长), w.number(main_ctl::展开宽), w.draw.drawScale);
     if (!fit.drawable) return;  // nothing to scale: only the grain marker stays
     w.draw.drawZoom = fit.drawZoom;
     w.draw.originX = fit.originX;

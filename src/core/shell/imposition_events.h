@@ -1,7 +1,6 @@
 #pragma once
 // The imposition controls of the main window (groups 分组框3 and 分组框4, the layout-method
-// panel, the working panel 分组框1) and their events. Each hook returns true when it owned the
-// control.
+// panel, the working panel 分组框1) and their reactions.
 
 #include <optional>
 #include <string>
@@ -16,15 +15,8 @@ class MainWindow;
 
 void addImpositionControls(Form& form);
 
-bool impositionClicked(MainWindow& w, const std::string& name);
-bool impositionDoubleClicked(MainWindow& w, const std::string& name);
-// Up and Down in a number field of the imposition group: as its + and − buttons.
-bool impositionSpin(MainWindow& w, const std::string& name, int delta);
-bool impositionTextChanged(MainWindow& w, const std::string& name);
-bool impositionKeyReleased(MainWindow& w, const std::string& name);
-bool impositionFocusIn(MainWindow& w, const std::string& name);
-bool impositionFocusOut(MainWindow& w, const std::string& name);
-std::optional<KeyVerdict> impositionFilterKey(MainWindow& w, const std::string& name, char32_t ch);
+// The reactions of the imposition and paper groups and of the layout-method panel.
+void addImpositionReactions(MainWindow& w);
 
 // The mode the radios 手工, 按印刷机 and 按纸张 select.
 ImpositionMode impositionMode(const MainWindow& w);

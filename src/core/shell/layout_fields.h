@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/fitting/sheet_request.h"
+#include "core/form/control_name.h"
 #include "core/imposition/imposition_types.h"
 
 namespace tessavir {
@@ -25,7 +26,7 @@ SheetRequest readSheetRequest(const MainWindow& w, LayoutMethod method);
 void writeSheetFigures(MainWindow& w, const SheetFigures& figures);
 
 // Empties the named result fields, and their figures in the window's record.
-void clearResults(MainWindow& w, std::initializer_list<const char*> fields);
+void clearResults(MainWindow& w, std::initializer_list<ControlName> fields);
 
 // 卷筒宽 and 卷筒长 take typed input: a text written into one of them other than by a layout is
 // the paper the results show from now on.
@@ -36,6 +37,6 @@ void takePaperSizeText(MainWindow& w, const std::string& name);
 void rateShownPaper(MainWindow& w);
 
 // The text of a result figure; a paper size typed by hand is in its field.
-std::string shownText(const MainWindow& w, const Figure& figure, const char* field);
+std::string shownText(const MainWindow& w, const Figure& figure, std::string_view field);
 
 }  // namespace tessavir

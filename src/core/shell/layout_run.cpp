@@ -4,8 +4,10 @@
 #include "core/shell/layout_fields.h"
 #include "core/shell/layout_notes.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
 #include "core/shell/method_panel.h"
 #include "core/shell/press_step.h"
+#include "core/store/settings_keys.h"
 
 namespace tessavir {
 namespace {
@@ -16,7 +18,7 @@ void runLayout(MainWindow& w, LayoutMethod method) {
     const SheetRequest request = readSheetRequest(w, method);
     const SheetResult result = runSheetPipeline(request, w.referenceData());
 
-    w.form.at("拼法画板").visible = true;
+    w.form.at(main_ctl::拼法画板).visible = true;
     if (result.drawScale) w.draw.drawScale = *result.drawScale;
     w.draw.drawZoom = 1.0f;
     w.sheetCanvas.clear();
@@ -33,7 +35,7 @@ void runLayout(MainWindow& w, LayoutMethod method) {
         noteNoLayout(w);
     } else {
         placeSheetCanvas(w, request);
-        if (method == LayoutMethod::One) w.writeSettingText("计价模式", "计价", "快速");
+        if (method == LayoutMethod::One) w.writeSettingText(kPricingSection, kPricingKey, "快速");
         // The plate on screen is laid out again once the other plate has its paper.
         if (result.otherPlatePaper) redrawSheet(w, request, result);
         for (const FittingMisfit misfit : result.misfits)
@@ -44,9 +46,9 @@ void runLayout(MainWindow& w, LayoutMethod method) {
         if (result.overlapping) noteOverlappingCopies(w);
     }
 
-    Control& results = w.form.at("自动拼版画板");
+    Control& results = w.form.at(main_ctl::自动拼版画板);
     if (results.visible) {
-        const Geometry& panel = w.form.at("拼法画板").geometry;
+        const Geometry& panel = w.form.at(main_ctl::拼法画板).geometry;
         results.geometry.top = panel.top + panel.height;
     }
     w.form.touch();
@@ -56,15 +58,16 @@ void runLayout(MainWindow& w, LayoutMethod method) {
 
 void layOutCheckedMethod(MainWindow& w) {
     w.searchRunning = false;
-    if (w.checked("拼法2")) {
+    if (w.checked(main_ctl::拼法2)) {
         layOutMethod2(w);
-    } else if (w.checked("拼法3")) {
+    } else if (w.checked(main_ctl::拼法3)) {
         layOutMethod3(w);
-    } else if (w.checked("拼法4")) {
+    } else if (w.checked(main_ctl::拼法4)) {
         layOutMethod4(w);
     } else {
-        w.form.at("拼法1").checked = true;
-        for (const char* name : {"拼法2", "拼法3", "拼法4"}) w.form.at(name).checked = false;
+        w.form.at(main_ctl::拼法1).checked = true;
+        for (ControlName name : {main_ctl::拼法2, main_ctl::拼法3, main_ctl::拼法4})
+            w.form.at(name).checked = false;
         layOutMethod1(w);
     }
 }

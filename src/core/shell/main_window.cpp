@@ -8,6 +8,7 @@
 #include "core/shell/auto_impose.h"
 #include "core/shell/dimension_fields.h"
 #include "core/shell/imposition_events.h"
+#include "core/shell/main_window_control_names.h"
 #include "core/shell/main_window_controls.h"
 #include "core/shell/results.h"
 #include "core/shell/style_selection.h"
@@ -21,7 +22,7 @@ MainWindow::MainWindow(Platform& platform, ProgramFiles programFiles)
     form.width = 960;
     form.height = 740;
     // Typing works at once: the box's length is what a quotation starts with.
-    form.initialFocus = "长";
+    form.initialFocus = main_ctl::长;
     addFrameControls(form);
     addBoxGroupControls(form);
     addImpositionControls(form);
@@ -31,24 +32,25 @@ MainWindow::MainWindow(Platform& platform, ProgramFiles programFiles)
     // press ranges inside it.
     areaCanvas.setBrush(kNoBrush);
     sheetCanvas.setGeometry(100, 100, 520, 520);
+    addReactions();
 }
 
 void MainWindow::initialise() {
     // The working fields stay out of view for the whole run.
-    form.at("分组框1").geometry.left = -1500;
+    form.at(main_ctl::分组框1).geometry.left = -1500;
     // Never above the screen's top: a title bar out of reach cannot be moved back.
     const int screenHeight = platform().screenSize().height;
     form.top = screenHeight == 768 ? 0 : std::max(0, (screenHeight - 740) / 2);
-    form.at("返回报价").caption = "退出";
+    form.at(main_ctl::返回报价).caption = "退出";
     applyStyleSelection(*this, BoxStyle::TuckTopLockBottom);
-    if (!nearlyEqual(toNumber(readSettingText("使用说明", "使用说明")), 2)) return;
-    const std::pair<const char*, const char*> tips[] = {
-        {"按印刷机", "双击打开印刷机尺寸设置窗口"},
-        {"按纸张", "双击打开拼版纸张设置窗口"},
-        {"横间距", "拼版物件成品间横向间距"},
-        {"竖间距", "拼版物件成品间纵向间距"},
-        {"咬口", "印刷机咬口尺寸"},
-        {"修边", "拼版后成品边与纸张边的尺寸"},
+    if (!nearlyEqual(toNumber(readSettingText(kUsageSection, kUsageKey)), 2)) return;
+    const std::pair<ControlName, const char*> tips[] = {
+        {main_ctl::按印刷机, "双击打开印刷机尺寸设置窗口"},
+        {main_ctl::按纸张, "双击打开拼版纸张设置窗口"},
+        {main_ctl::横间距, "拼版物件成品间横向间距"},
+        {main_ctl::竖间距, "拼版物件成品间纵向间距"},
+        {main_ctl::咬口, "印刷机咬口尺寸"},
+        {main_ctl::修边, "拼版后成品边与纸张边的尺寸"},
     };
     for (const auto& [name, tip] : tips)
         if (Control* c = form.find(name)) c->tooltip = tip;
@@ -60,16 +62,16 @@ double MainWindow::numberOf(const std::string& text) {
 
 BoxDimensions MainWindow::dimensions() const {
     BoxDimensions d;
-    d.length = number("长");
-    d.width = number("宽");
-    d.height = number("高");
-    d.tuck = number("插舌");
-    d.inner = number("内舌");
-    d.glue = number("粘位");
-    d.lock = number("锁舌");
-    d.bottom = number("底高");
-    d.unfoldedLength = number("展开长");
-    d.unfoldedWidth = number("展开宽");
+    d.length = number(main_ctl::长);
+    d.width = number(main_ctl::宽);
+    d.height = number(main_ctl::高);
+    d.tuck = number(main_ctl::插舌);
+    d.inner = number(main_ctl::内舌);
+    d.glue = number(main_ctl::粘位);
+    d.lock = number(main_ctl::锁舌);
+    d.bottom = number(main_ctl::底高);
+    d.unfoldedLength = number(main_ctl::展开长);
+    d.unfoldedWidth = number(main_ctl::展开宽);
     return d;
 }
 
@@ -92,85 +94,38 @@ const ReferenceData& MainWindow::referenceData() {
     return reference_;
 }
 
-void MainWindow::clicked(const std::string& name) {
-    if (dimensionClicked(*this, name)) return;
-    if (name == "盒型按钮1" || name == "卷帘式菜单1") {
-        toggleStyleMenu(*this);
-        return;
+void MainWindow::addReactions() {
+    addDimensionReactions(*this);
+    addImpositionReactions(*this);
+    for (ControlName menu : {main_ctl::盒型按钮1, main_ctl::卷帘式菜单1}) {
+        on(menu).click = [this] { toggleStyleMenu(*this); };
+        on(menu).keyReleased = [this] { styleMenuKeyUsed(*this); };
     }
-    if (name == "返回报价") {
-        closed = true;
-        return;
-    }
-    if (name == "关于") {
-        AboutWindow about(platform());
-        platform().runModal(about);
-        return;
-    }
-    if (name == "帮助") {
-        if (!platform().openDocument(files.helpPath()))
-            platform().showMessage("提示", "无法打开帮助文件：" + files.helpPath(),
-                                   MessageIcon::Information);
-        return;
-    }
-    impositionClicked(*this, name);
-}
-
-void MainWindow::doubleClicked(const std::string& name) {
-    impositionDoubleClicked(*this, name);
-}
-
-void MainWindow::textChanged(const std::string& name) {
-    if (dimensionTextChanged(*this, name)) return;
-    impositionTextChanged(*this, name);
-}
-
-void MainWindow::keyReleased(const std::string& name) {
-    if (name == "卷帘式菜单1" || name == "盒型按钮1") {
-        styleMenuKeyUsed(*this);
-        return;
-    }
-    if (dimensionKeyReleased(*this, name)) return;
-    impositionKeyReleased(*this, name);
-}
-
-void MainWindow::focusIn(const std::string& name) {
-    WindowModel::focusIn(name);
-    impositionFocusIn(*this, name);
-}
-
-void MainWindow::focusOut(const std::string& name) {
-    if (dimensionFocusOut(*this, name)) return;
-    impositionFocusOut(*this, name);
-}
-
-KeyVerdict MainWindow::filterKey(const std::string& name, char32_t ch) {
-    if (auto verdict = dimensionFilterKey(*this, name, ch)) return *verdict;
-    if (auto verdict = impositionFilterKey(*this, name, ch)) return *verdict;
-    return KeyVerdict::Accept;
-}
-
-void MainWindow::itemChosen(const std::string& name, int index) {
-    if (name == "卷帘式菜单1") {
+    on(main_ctl::卷帘式菜单1).chooseItem = [this](int index) {
         if (index < 0 || index >= kStyleCount) return;
         // The menu reports a change of its item before the choice is handled; the results of
         // the old style must not stay beside the new style's flat.
-        if (index != form.at(name).selected) menuNotified();
+        if (index != form.at(main_ctl::卷帘式菜单1).selected) menuNotified();
         applyStyleSelection(*this, styleFromIndex(index));
-        return;
-    }
-    WindowModel::itemChosen(name, index);
-    if (name == "最终利用率列表框" && form.get(name).selected == index)
-        applyChosenLayout(*this, index);
-}
-
-void MainWindow::spin(const std::string& name, int delta) {
-    if (dimensionSpin(*this, name, delta)) return;
-    impositionSpin(*this, name, delta);
+    };
+    on(main_ctl::最终利用率列表框).chooseItem = [this](int index) {
+        selectItem(main_ctl::最终利用率列表框, index);
+        if (form.get(main_ctl::最终利用率列表框).selected == index) applyChosenLayout(*this, index);
+    };
+    on(main_ctl::返回报价).click = [this] { closed = true; };
+    on(main_ctl::关于).click = [this] {
+        AboutWindow about(platform());
+        platform().runModal(about);
+    };
+    on(main_ctl::帮助).click = [this] {
+        if (!platform().openDocument(files.helpPath()))
+            platform().showMessage("提示", "无法打开帮助文件：" + files.helpPath(),
+                                   MessageIcon::Information);
+    };
 }
 
 void MainWindow::timerTick(const std::string& name) {
-    if (name == "时钟1") styleMenuTimerTick(*this);
+    if (name == main_ctl::时钟1.text) styleMenuTimerTick(*this);
 }
 
 void MainWindow::menuNotified() {
@@ -178,9 +133,11 @@ void MainWindow::menuNotified() {
 }
 
 Canvas* MainWindow::canvas(const std::string& name) {
-    if (name == "画板1") return &areaCanvas;
-    if (name == "画板") return &sheetCanvas;
-    if (name == "画板3") return &plateCanvas;
+    const std::pair<ControlName, Canvas*> canvases[] = {{main_ctl::画板1, &areaCanvas},
+                                                        {main_ctl::画板, &sheetCanvas},
+                                                        {main_ctl::画板3, &plateCanvas}};
+    for (const auto& [control, canvas] : canvases)
+        if (name == control.text) return canvas;
     return nullptr;
 }
 

@@ -70,9 +70,9 @@ class MainWindow : public WindowModel {
     std::optional<PaperCostInputTexts> jobPaperCost;
 
     // Field access with the shared text-to-number rule.
-    double number(const std::string& name) const { return numberOf(form.get(name).text); }
-    bool checked(const std::string& name) const { return form.get(name).checked; }
-    const std::string& text(const std::string& name) const { return form.get(name).text; }
+    double number(std::string_view name) const { return numberOf(form.get(name).text); }
+    bool checked(std::string_view name) const { return form.get(name).checked; }
+    const std::string& text(std::string_view name) const { return form.get(name).text; }
     BoxDimensions dimensions() const;
     std::string readSettingText(const std::string& section, const std::string& key);
     void writeSettingText(const std::string& section, const std::string& key,
@@ -80,15 +80,6 @@ class MainWindow : public WindowModel {
     // What the computations read from the settings file, as the file holds it now.
     const ReferenceData& referenceData();
 
-    void clicked(const std::string& name) override;
-    void doubleClicked(const std::string& name) override;
-    void textChanged(const std::string& name) override;
-    void keyReleased(const std::string& name) override;
-    void focusIn(const std::string& name) override;
-    void focusOut(const std::string& name) override;
-    KeyVerdict filterKey(const std::string& name, char32_t ch) override;
-    void itemChosen(const std::string& name, int index) override;
-    void spin(const std::string& name, int delta) override;
     // A tick of the timer `时钟1`.
     void timerTick(const std::string& name);
     // The menu's remaining notification (besides item chosen and header clicked).
@@ -96,6 +87,7 @@ class MainWindow : public WindowModel {
     Canvas* canvas(const std::string& name) override;
 
   private:
+    void addReactions();
     static double numberOf(const std::string& text);
 
     ReferenceData reference_;

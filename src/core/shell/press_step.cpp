@@ -6,6 +6,7 @@
 
 #include "core/shell/layout_notes.h"
 #include "core/shell/main_window.h"
+#include "core/store/settings_keys.h"
 
 namespace tessavir {
 
@@ -40,7 +41,7 @@ void showPressFit(MainWindow& w, const PressFit& fit, const std::string& structu
     std::vector<std::pair<std::string, std::string>> flags;
     for (PressClass c : kPressClasses)
         flags.emplace_back(pressFitFlagKey(c), fit.fits[static_cast<size_t>(c)] ? "1" : "0");
-    w.settings.writeAll("拼版", flags);
+    w.settings.writeAll(kLayoutSection, flags);
 
     // The message only in exact pricing; the red note in every mode, so that a sheet no press
     // prints never goes without a word.

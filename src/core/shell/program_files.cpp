@@ -14,6 +14,7 @@
 #include "core/shell/shipped_archive.h"
 #include "core/store/file_io.h"
 #include "core/store/file_lock.h"
+#include "core/store/settings_keys.h"
 #include "core/store/settings_store.h"
 #include "core/store/temporary_files.h"
 
@@ -103,7 +104,8 @@ ProgramDirStatus prepareProgramFiles(const ProgramFiles& files, SettingsStore& s
     }
     // Without the lock another program may still be unpacking: a settings file that is not
     // there yet is not started with the pricing mode alone.
-    if (lockHeld || !missing(files.settingsPath())) settings.write("计价模式", "计价", "精确");
+    if (lockHeld || !missing(files.settingsPath()))
+        settings.write(kPricingSection, kPricingKey, "精确");
     // A first start that left no settings file at all leaves nothing to work on; one that
     // could write some of the files goes on with them.
     if (firstStartError != 0 && missing(files.settingsPath())) return {false, firstStartError};
@@ -114,7 +116,7 @@ std::string prepareOrKeepInMemory(const ProgramFiles& files, SettingsStore& sett
     const ProgramDirStatus status = prepareProgramFiles(files, settings);
     if (status.usable) return {};
     settings.keepInMemory(shippedSettingsText());
-    settings.write("计价模式", "计价", "精确");
+    settings.write(kPricingSection, kPricingKey, "精确");
     return "无法在以下文件夹中保存程序文件：\n" + files.dir + "\n原因：" +
            systemErrorText(status.error) +
            "\n\n本次运行使用程序自带的默认设置，所作的设置更改不会保存。";

@@ -6,6 +6,8 @@
 #include "core/refdata/roll_width_window.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
+#include "core/store/settings_keys.h"
 #include "core/tools/tools_window.h"
 
 namespace tessavir {
@@ -33,8 +35,8 @@ void openCustomPaperWindow(MainWindow& w, int belowMiddle) {
     w.platform().runModal(window);
     if (!window.confirmed) return;
     // The main window shows the size as stored; its first paper field holds the long side.
-    w.setText("卷筒宽", w.readSettingText(kCustomPaperSection, "长"));
-    w.setText("卷筒长", w.readSettingText(kCustomPaperSection, "宽"));
+    w.setText(main_ctl::卷筒宽, w.readSettingText(kCustomPaperSection, kCustomPaperLengthKey));
+    w.setText(main_ctl::卷筒长, w.readSettingText(kCustomPaperSection, kCustomPaperWidthKey));
 }
 
 void openToolsWindow(MainWindow& w) {

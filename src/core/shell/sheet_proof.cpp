@@ -9,6 +9,7 @@
 #include "core/shell/job_paper.h"
 #include "core/shell/layout_fields.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
 #include "core/shell/sheet_canvas.h"
 #include "core/tools/tools_window.h"
 
@@ -25,11 +26,11 @@ std::string sizeText(const std::string& a, const std::string& b) {
 
 // The dimensions besides length, width and height that the style uses, with their captions.
 std::string otherDimensions(MainWindow& w) {
-    static const char* const fields[][2] = {{"插舌", "插舌标签"},
-                                            {"内舌", "内舌标签"},
-                                            {"粘位", "粘位标签"},
-                                            {"锁舌", "锁舌标签"},
-                                            {"底高", "底高标签"}};
+    static const ControlName fields[][2] = {{main_ctl::插舌, main_ctl::插舌标签},
+                                            {main_ctl::内舌, main_ctl::内舌标签},
+                                            {main_ctl::粘位, main_ctl::粘位标签},
+                                            {main_ctl::锁舌, main_ctl::锁舌标签},
+                                            {main_ctl::底高, main_ctl::底高标签}};
     std::string text;
     for (const auto& [field, label] : fields) {
         if (!w.form.get(field).enabled) continue;
@@ -41,30 +42,31 @@ std::string otherDimensions(MainWindow& w) {
 
 std::string layoutText(MainWindow& w) {
     std::string text;
-    for (const char* method : {"拼法1", "拼法2", "拼法3", "拼法4"})
+    for (ControlName method : main_ctl::kMethodRadios)
         if (w.checked(method)) text = method;
-    text += "  横 " + w.text("横拼数") + " × 竖 " + w.text("竖拼数");
-    if (w.checked("两片接")) {
+    text += "  横 " + w.text(main_ctl::横拼数) + " × 竖 " + w.text(main_ctl::竖拼数);
+    if (w.checked(main_ctl::两片接)) {
         text += "  两片接";
-        if (w.form.get("版分组框").visible) text += w.checked("版1") ? " 版1" : " 版2";
+        if (w.form.get(main_ctl::版分组框).visible)
+            text += w.checked(main_ctl::版1) ? " 版1" : " 版2";
     }
     return text;
 }
 
 std::string marginsText(MainWindow& w) {
-    return "间距 " + w.text("横间距") + " × " + w.text("竖间距") + "，咬口 " + w.text("咬口") +
-           "，修边 " + w.text("修边") + " mm";
+    return "间距 " + w.text(main_ctl::横间距) + " × " + w.text(main_ctl::竖间距) + "，咬口 " +
+           w.text(main_ctl::咬口) + "，修边 " + w.text(main_ctl::修边) + " mm";
 }
 
 // A result figure as its field shows it.
-std::string shown(MainWindow& w, Figure SheetFigures::*figure, const char* field) {
+std::string shown(MainWindow& w, Figure SheetFigures::*figure, ControlName field) {
     return shownText(w, w.layout.result.figures.*figure, field);
 }
 
 std::string paperText(MainWindow& w) {
     const SheetRequest& request = w.layout.request;
-    const std::string size = sizeText(shown(w, &SheetFigures::paperWidth, "卷筒宽"),
-                                      shown(w, &SheetFigures::paperLength, "卷筒长"));
+    const std::string size = sizeText(shown(w, &SheetFigures::paperWidth, main_ctl::卷筒宽),
+                                      shown(w, &SheetFigures::paperLength, main_ctl::卷筒长));
     if (size.empty()) return "没有合适的纸张";
     if (request.mode == ImpositionMode::ByPaper) return "自定义纸张 " + size;
     if (request.sheetPaper) return w.layout.result.figures.paperCaption + " " + size;
@@ -86,23 +88,27 @@ std::string suggestedPress(MainWindow& w) {
 ProofSection impositionSection(MainWindow& w) {
     ProofSection s{"拼版", {}};
     s.rows.push_back({"盒型", styleMenuText(w.style)});
-    if (w.form.get("长").enabled) {
+    if (w.form.get(main_ctl::长).enabled) {
         s.rows.push_back(
-            {"长 × 宽 × 高",
-             withUnit(w.text("长") + " × " + w.text("宽") + " × " + w.text("高"), "mm")});
+            {"长 × 宽 × 高", withUnit(w.text(main_ctl::长) + " × " + w.text(main_ctl::宽) + " × " +
+                                          w.text(main_ctl::高),
+                                      "mm")});
         s.rows.push_back({"其它尺寸", otherDimensions(w)});
     }
-    s.rows.push_back({"展开尺寸", sizeText(w.text("展开长"), w.text("展开宽"))});
+    s.rows.push_back({"展开尺寸", sizeText(w.text(main_ctl::展开长), w.text(main_ctl::展开宽))});
     s.rows.push_back({"拼法", layoutText(w)});
     s.rows.push_back({"间距边距", marginsText(w)});
-    s.rows.push_back({"拼后尺寸", sizeText(shown(w, &SheetFigures::imposedLength, "拼后长"),
-                                           shown(w, &SheetFigures::imposedWidth, "拼后宽"))});
     s.rows.push_back(
-        {"每版拼数", withUnit(shown(w, &SheetFigures::copiesPerSheet, "拼后总拼数"), "个")});
+        {"拼后尺寸", sizeText(shown(w, &SheetFigures::imposedLength, main_ctl::拼后长),
+                              shown(w, &SheetFigures::imposedWidth, main_ctl::拼后宽))});
+    s.rows.push_back(
+        {"每版拼数",
+         withUnit(shown(w, &SheetFigures::copiesPerSheet, main_ctl::拼后总拼数), "个")});
     s.rows.push_back({"纸张", paperText(w)});
-    s.rows.push_back({"总拼数", withUnit(shown(w, &SheetFigures::totalCopies, "总拼数"), "个")});
     s.rows.push_back(
-        {"纸张利用率", withUnit(shown(w, &SheetFigures::utilization, "纸张利用率"), "%")});
+        {"总拼数", withUnit(shown(w, &SheetFigures::totalCopies, main_ctl::总拼数), "个")});
+    s.rows.push_back(
+        {"纸张利用率", withUnit(shown(w, &SheetFigures::utilization, main_ctl::纸张利用率), "%")});
     s.rows.push_back({"建议印刷机", suggestedPress(w)});
     return s;
 }

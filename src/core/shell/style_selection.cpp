@@ -7,12 +7,13 @@
 #include "core/shell/box_view.h"
 #include "core/shell/imposition_events.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
 
 namespace tessavir {
 namespace {
 
-constexpr const char* kMenu = "卷帘式菜单1";
-constexpr const char* kMenuButton = "盒型按钮1";
+constexpr ControlName kMenu = main_ctl::卷帘式菜单1;
+constexpr ControlName kMenuButton = main_ctl::盒型按钮1;
 
 void setMenuHeight(MainWindow& w, int height) {
     w.form.at(kMenu).geometry.height = height;
@@ -20,10 +21,10 @@ void setMenuHeight(MainWindow& w, int height) {
 }
 
 std::string halfWidthPlus(MainWindow& w, double extra) {
-    return formatNumber(truncDiv(w.number("宽"), 2) + extra);
+    return formatNumber(truncDiv(w.number(main_ctl::宽), 2) + extra);
 }
 
-void setOption(MainWindow& w, const char* name, bool enabled) {
+void setOption(MainWindow& w, ControlName name, bool enabled) {
     Control& c = w.form.at(name);
     c.checked = false;
     c.enabled = enabled;
@@ -34,11 +35,11 @@ std::string lockOnChoice(MainWindow& w, LockOnChoice rule) {
         case LockOnChoice::Zero:
             return "0";
         case LockOnChoice::WidthPlusTuck:
-            return formatNumber(w.number("宽") + w.number("插舌"));
+            return formatNumber(w.number(main_ctl::宽) + w.number(main_ctl::插舌));
         case LockOnChoice::Width:
-            return formatNumber(w.number("宽"));
+            return formatNumber(w.number(main_ctl::宽));
         case LockOnChoice::HalfHeightPlus15:
-            return formatNumber(truncDiv(w.number("高"), 2) + 15);
+            return formatNumber(truncDiv(w.number(main_ctl::高), 2) + 15);
         case LockOnChoice::Thirty:
             return "30";
         case LockOnChoice::Keep:
@@ -51,40 +52,41 @@ void applyStyleDefaults(MainWindow& w, BoxStyle style) {
     const StyleDescriptor& s = describeStyle(style);
     // Every default written raises the field's rules, even when the field already held it: a
     // new style never keeps the results of the old one on screen.
-    if (s.bottomFromWidth) w.writeText("底高", halfWidthPlus(w, 15));
-    if (s.lockOnChoice != LockOnChoice::Keep) w.writeText("锁舌", lockOnChoice(w, s.lockOnChoice));
-    setOption(w, "两片接", s.twoPiece);
-    Control& workAndTurn = w.form.at("自翻版选择框");
+    if (s.bottomFromWidth) w.writeText(main_ctl::底高, halfWidthPlus(w, 15));
+    if (s.lockOnChoice != LockOnChoice::Keep)
+        w.writeText(main_ctl::锁舌, lockOnChoice(w, s.lockOnChoice));
+    setOption(w, main_ctl::两片接, s.twoPiece);
+    Control& workAndTurn = w.form.at(main_ctl::自翻版选择框);
     workAndTurn.checked = false;
     workAndTurn.visible = !s.workAndTurn.empty();
     if (workAndTurn.visible) workAndTurn.caption = s.workAndTurn;
-    setOption(w, "两片内容一样", false);
+    setOption(w, main_ctl::两片内容一样, false);
 }
 
 }  // namespace
 
 void applyFieldLayout(MainWindow& w, BoxStyle style) {
-    static const std::array<const char*, 8> labels = {"盒长标签", "盒宽标签", "盒高标签",
-                                                      "插舌标签", "内舌标签", "粘位标签",
-                                                      "锁舌标签", "底高标签"};
+    static const std::array<ControlName, 8> labels = {
+        main_ctl::盒长标签, main_ctl::盒宽标签, main_ctl::盒高标签, main_ctl::插舌标签,
+        main_ctl::内舌标签, main_ctl::粘位标签, main_ctl::锁舌标签, main_ctl::底高标签};
     const StyleDescriptor& s = describeStyle(style);
     for (size_t i = 0; i < s.fields.size(); ++i) {
-        w.form.at(kDimensionFields[i]).enabled = s.fields[i];
+        w.form.at(main_ctl::kBoxFields[i]).enabled = s.fields[i];
         w.form.at(labels[i]).textColor = s.fields[i] ? kBlack : kGrey;
     }
-    w.form.at("锁舌标签").text = s.lockCaption;
-    w.form.at("有无锁舌按钮").visible = s.lockTongueButton;
+    w.form.at(main_ctl::锁舌标签).text = s.lockCaption;
+    w.form.at(main_ctl::有无锁舌按钮).visible = s.lockTongueButton;
     const bool typed = s.unfolded == nullptr;
-    for (const char* name : {"展开长", "展开宽"}) w.form.at(name).enabled = typed;
-    w.form.at("展开尺寸标签").textColor = typed ? kBlack : kGrey;
+    for (ControlName name : {main_ctl::展开长, main_ctl::展开宽}) w.form.at(name).enabled = typed;
+    w.form.at(main_ctl::展开尺寸标签).textColor = typed ? kBlack : kGrey;
 }
 
 void applyStyleSelection(MainWindow& w, BoxStyle style) {
     w.style = style;
     w.form.at(kMenu).selected = styleIndex(style);
-    for (const char* name : {"拼法1", "拼法2", "拼法3", "拼法4"}) w.form.at(name).checked = false;
-    w.form.at("拼法画板").visible = false;
-    w.form.at("两版预览").visible = false;
+    for (ControlName name : main_ctl::kMethodRadios) w.form.at(name).checked = false;
+    w.form.at(main_ctl::拼法画板).visible = false;
+    w.form.at(main_ctl::两版预览).visible = false;
 
     const std::string title = "盒型：" + styleMenuText(style);
     w.form.at(kMenu).caption = title;
@@ -100,8 +102,7 @@ void applyStyleSelection(MainWindow& w, BoxStyle style) {
     applyStyleDefaults(w, style);
     applyFieldLayout(w, style);
     updateWorkAndTurn(w);
-    for (const char* name : {"横拼数", "横拼数加", "横拼数减", "竖拼数", "竖拼数加", "竖拼数减"})
-        w.form.at(name).enabled = true;
+    for (ControlName name : main_ctl::kCountControls) w.form.at(name).enabled = true;
     updateBoxView(w);
 }
 

@@ -1,5 +1,6 @@
 #include "core/store/cut_table.h"
 
+#include "core/store/settings_keys.h"
 #include "core/store/settings_store.h"
 
 namespace tessavir {
@@ -52,8 +53,8 @@ CutTable readCutTable(SettingsStore& settings) {
     CutTable table;
     for (int slot = 1; slot <= kCutSlotCount; ++slot) {
         const std::string key = std::to_string(slot);
-        table.sizes[static_cast<size_t>(slot)] = {settings.read("长", key),
-                                                  settings.read("宽", key)};
+        table.sizes[static_cast<size_t>(slot)] = {settings.read(kCutLengthSection, key),
+                                                  settings.read(kCutWidthSection, key)};
     }
     return table;
 }

@@ -43,10 +43,10 @@ PrintRanges readPrintRanges(SettingsStore& settings) {
     for (PressClass c : kPressClasses) {
         PrintRange& r = ranges[indexOf(c)];
         const std::string prefix = pressKeyPrefix(c);
-        r.maxLength = settings.read(kPressRangeSection, prefix + "最大长");
-        r.maxWidth = settings.read(kPressRangeSection, prefix + "最大宽");
-        r.minLength = settings.read(kPressRangeSection, prefix + "最小长");
-        r.minWidth = settings.read(kPressRangeSection, prefix + "最小宽");
+        r.maxLength = settings.read(kPressRangeSection, prefix + kPressSizeKeySuffixes[0]);
+        r.maxWidth = settings.read(kPressRangeSection, prefix + kPressSizeKeySuffixes[1]);
+        r.minLength = settings.read(kPressRangeSection, prefix + kPressSizeKeySuffixes[2]);
+        r.minWidth = settings.read(kPressRangeSection, prefix + kPressSizeKeySuffixes[3]);
         r.shownOnCanvas = settings.read(kPressRangeSection, pressShowKey(c)) == "0";
         if (c == PressClass::CustomA || c == PressClass::CustomB)
             r.displayName = settings.read(kPressRangeSection, prefix);

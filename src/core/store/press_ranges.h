@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/store/settings_keys.h"
+
 namespace tessavir {
 
 class SettingsStore;
@@ -21,8 +23,6 @@ struct PrintRange {
     std::string displayName;  // the user's name of a custom class; empty for the fixed ones
 };
 using PrintRanges = std::array<PrintRange, kPressClassCount>;
-
-inline constexpr const char* kPressRangeSection = "印刷尺寸范围";
 
 // 1..5
 int pressNumber(PressClass c);

@@ -24,18 +24,18 @@ ReferenceData loadReferenceData(SettingsStore& settings) {
     ReferenceData d;
     d.cuts = readCutTable(settings);
     d.presses = readPrintRanges(settings);
-    const std::string autoValue = settings.read(kPressRangeSection, "自动拼版");
+    const std::string autoValue = settings.read(kPressRangeSection, kAutoPressKey);
     for (PressClass c : kPressClasses)
         if (autoValue == pressAutoValue(c)) d.autoPressClass = c;
     d.rollWidths = splitRollWidths(settings.read(kRollWidthSection, kRollWidthKey));
     d.replacedRollWidth = settings.read(kRollWidthSection, kReplacedRollWidthKey);
     d.typedRollWidth = settings.read(kRollWidthSection, kTypedRollWidthKey);
-    d.minimumCutSetting = toNumber(settings.read("卷筒纸", "卷筒纸最短长度"));
-    d.customPaperLength = settings.read(kCustomPaperSection, "长");
-    d.customPaperWidth = settings.read(kCustomPaperSection, "宽");
-    d.pricingText = settings.read(kPricingSection, "计价");
+    d.minimumCutSetting = toNumber(settings.read(kMinimumCutSection, kMinimumCutKey));
+    d.customPaperLength = settings.read(kCustomPaperSection, kCustomPaperLengthKey);
+    d.customPaperWidth = settings.read(kCustomPaperSection, kCustomPaperWidthKey);
+    d.pricingText = settings.read(kPricingSection, kPricingKey);
     d.pricing = d.pricingText == "精确" ? PricingMode::Exact : PricingMode::Fast;
-    d.structureChange = settings.read(kPricingSection, "改变结构");
+    d.structureChange = settings.read(kPricingSection, kStructureChangeKey);
     return d;
 }
 

@@ -8,18 +8,11 @@
 
 #include "core/store/cut_table.h"
 #include "core/store/press_ranges.h"
+#include "core/store/settings_keys.h"
 
 namespace tessavir {
 
 class SettingsStore;
-
-// Settings of the roll paper.
-inline constexpr const char* kRollWidthSection = "卷筒纸尺寸";
-inline constexpr const char* kRollWidthKey = "卷筒纸尺寸";
-inline constexpr const char* kReplacedRollWidthKey = "卷筒纸尺寸将被替换";
-inline constexpr const char* kTypedRollWidthKey = "卷筒纸尺寸临时";
-inline constexpr const char* kCustomPaperSection = "按纸张自动拼版";
-inline constexpr const char* kPricingSection = "计价模式";
 
 enum class PricingMode { Exact, Fast };
 

@@ -11,6 +11,7 @@
 #include "core/form/control_builders.h"
 #include "core/form/field_rules.h"
 #include "core/store/cut_table.h"
+#include "core/store/settings_keys.h"
 #include "core/store/settings_store.h"
 
 namespace tessavir {
@@ -37,8 +38,6 @@ constexpr std::array<const char*, 6> kCostInputs = {"印数", "损耗率",   "�
 // The page's figures, read-only.
 constexpr std::array<const char*, 7> kCostOutputs = {"成本纸张", "每张拼数", "用纸张数", "全张数",
                                                      "用纸重量", "纸张成本", "单个成本"};
-constexpr const char* kCostSection = "用纸成本";
-constexpr const char* kSpoilageKey = "损耗率";
 
 constexpr const char* kPaperTypes[] = {"正度", "大度", "特规1", "特规2", "特规3", "自定义"};
 constexpr int kTypedPaper = 5;
@@ -140,7 +139,8 @@ ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings, const JobP
 
 PaperCostInputTexts openingPaperCostInputs(SettingsStore& settings) {
     const std::string spoilage = settings.read(kCostSection, kSpoilageKey);
-    return {"1000", spoilage.empty() ? "3" : spoilage, "157", settings.read("吨价", "吨价")};
+    return {"1000", spoilage.empty() ? "3" : spoilage, "157",
+            settings.read(kTonPriceSection, kTonPriceKey)};
 }
 
 void ToolsWindow::open() {
@@ -152,7 +152,7 @@ void ToolsWindow::open() {
     setText("吨价", opening.tonPrice);
     pricesFromTonPrice();
     // Reported even when the stored rate reads like the form's own, so that the amounts follow.
-    writeText("汇率", settings_.read("汇率", "汇率"));
+    writeText("汇率", settings_.read(kExchangeRateSection, kExchangeRateKey));
     setText("单位1数值", "1");
     setText("单位2数值", "1");
     setText("印数", opening.copies);
@@ -195,8 +195,8 @@ void ToolsWindow::paperTypeChosen() {
     if (type < 0 || type >= kTypedPaper) return;
     const std::string key = std::to_string(cutSlot(static_cast<PaperSeries>(type), 0));
     // The stored full sheet is the trimmed sheet; the price is for the raw one.
-    setText("长", formatNumber(toNumber(settings_.read("长", key)) + kFullSheetTrim));
-    setText("宽", formatNumber(toNumber(settings_.read("宽", key)) + kFullSheetTrim));
+    setText("长", formatNumber(toNumber(settings_.read(kCutLengthSection, key)) + kFullSheetTrim));
+    setText("宽", formatNumber(toNumber(settings_.read(kCutWidthSection, key)) + kFullSheetTrim));
 }
 
 void ToolsWindow::convertCurrency() {
@@ -235,8 +235,8 @@ void ToolsWindow::pricesFromSheetPrice() {
 
 void ToolsWindow::clicked(const std::string& name) {
     if (name != "关闭1") return;
-    settings_.write("汇率", "汇率", form.get("汇率").text);
-    settings_.write("吨价", "吨价", form.get("吨价").text);
+    settings_.write(kExchangeRateSection, kExchangeRateKey, form.get("汇率").text);
+    settings_.write(kTonPriceSection, kTonPriceKey, form.get("吨价").text);
     settings_.write(kCostSection, kSpoilageKey, form.get("损耗率").text);
     closed = true;
 }

@@ -1,0 +1,172 @@
+#pragma once
+// The controls of MainWindow, each declared once under its own name.
+
+#include <array>
+
+#include "core/form/control_name.h"
+
+namespace tessavir::main_ctl {
+
+// The drawing area, the panels and the buttons of 分组框4.
+TESSAVIR_CONTROL(画板1);
+TESSAVIR_CONTROL(画板);
+TESSAVIR_CONTROL(透明标签1);
+TESSAVIR_CONTROL(分组框1);
+TESSAVIR_CONTROL(拼法画板);
+TESSAVIR_CONTROL(自动拼版画板);
+TESSAVIR_CONTROL(拼版中画板);
+TESSAVIR_CONTROL(分组框3);
+TESSAVIR_CONTROL(分组框4);
+TESSAVIR_CONTROL(关于);
+TESSAVIR_CONTROL(帮助);
+TESSAVIR_CONTROL(返回报价);
+
+// The style menu and the box group.
+TESSAVIR_CONTROL(提示标签);
+TESSAVIR_CONTROL(卷帘式菜单1);
+TESSAVIR_CONTROL(盒型按钮1);
+TESSAVIR_CONTROL(分组框2);
+TESSAVIR_CONTROL(长);
+TESSAVIR_CONTROL(宽);
+TESSAVIR_CONTROL(高);
+TESSAVIR_CONTROL(插舌);
+TESSAVIR_CONTROL(内舌);
+TESSAVIR_CONTROL(粘位);
+TESSAVIR_CONTROL(锁舌);
+TESSAVIR_CONTROL(底高);
+TESSAVIR_CONTROL(盒长标签);
+TESSAVIR_CONTROL(盒宽标签);
+TESSAVIR_CONTROL(盒高标签);
+TESSAVIR_CONTROL(插舌标签);
+TESSAVIR_CONTROL(内舌标签);
+TESSAVIR_CONTROL(粘位标签);
+TESSAVIR_CONTROL(锁舌标签);
+TESSAVIR_CONTROL(底高标签);
+TESSAVIR_CONTROL(按钮2);
+TESSAVIR_CONTROL(按钮3);
+TESSAVIR_CONTROL(按钮4);
+TESSAVIR_CONTROL(按钮5);
+TESSAVIR_CONTROL(按钮6);
+TESSAVIR_CONTROL(按钮7);
+TESSAVIR_CONTROL(按钮8);
+TESSAVIR_CONTROL(按钮9);
+TESSAVIR_CONTROL(按钮10);
+TESSAVIR_CONTROL(按钮11);
+TESSAVIR_CONTROL(按钮12);
+TESSAVIR_CONTROL(按钮13);
+TESSAVIR_CONTROL(按钮14);
+TESSAVIR_CONTROL(按钮15);
+TESSAVIR_CONTROL(有无锁舌按钮);
+TESSAVIR_CONTROL(展开尺寸标签);
+TESSAVIR_CONTROL(展开长);
+TESSAVIR_CONTROL(展开宽);
+TESSAVIR_CONTROL(单位标签);
+
+// The imposition group.
+TESSAVIR_CONTROL(横拼数);
+TESSAVIR_CONTROL(横拼数标签);
+TESSAVIR_CONTROL(横拼数加);
+TESSAVIR_CONTROL(横拼数减);
+TESSAVIR_CONTROL(竖拼数);
+TESSAVIR_CONTROL(竖拼数标签);
+TESSAVIR_CONTROL(竖拼数加);
+TESSAVIR_CONTROL(竖拼数减);
+TESSAVIR_CONTROL(横间距);
+TESSAVIR_CONTROL(横间距标签);
+TESSAVIR_CONTROL(横间距加);
+TESSAVIR_CONTROL(横间距减);
+TESSAVIR_CONTROL(竖间距);
+TESSAVIR_CONTROL(竖间距标签);
+TESSAVIR_CONTROL(竖间距加);
+TESSAVIR_CONTROL(竖间距减);
+TESSAVIR_CONTROL(咬口);
+TESSAVIR_CONTROL(咬口标签);
+TESSAVIR_CONTROL(咬口加);
+TESSAVIR_CONTROL(咬口减);
+TESSAVIR_CONTROL(修边);
+TESSAVIR_CONTROL(修边标签);
+TESSAVIR_CONTROL(修边加);
+TESSAVIR_CONTROL(修边减);
+TESSAVIR_CONTROL(改纸纹);
+TESSAVIR_CONTROL(不使用卷筒纸);
+TESSAVIR_CONTROL(两片接);
+TESSAVIR_CONTROL(两片内容一样);
+TESSAVIR_CONTROL(自翻版选择框);
+TESSAVIR_CONTROL(两版预览);
+TESSAVIR_CONTROL(拼版模式框);
+TESSAVIR_CONTROL(手工);
+TESSAVIR_CONTROL(按印刷机);
+TESSAVIR_CONTROL(按纸张);
+TESSAVIR_CONTROL(省纸策略框);
+TESSAVIR_CONTROL(智能拼法);
+TESSAVIR_CONTROL(省纸拼法);
+TESSAVIR_CONTROL(自动拼版和手工试拼);
+
+// The paper group.
+TESSAVIR_CONTROL(纸张尺寸);
+TESSAVIR_CONTROL(利用率标签);
+TESSAVIR_CONTROL(纸张利用率);
+TESSAVIR_CONTROL(百分号标签);
+TESSAVIR_CONTROL(拼后尺寸标签);
+TESSAVIR_CONTROL(拼后长);
+TESSAVIR_CONTROL(拼后宽);
+TESSAVIR_CONTROL(卷筒纸标签);
+TESSAVIR_CONTROL(卷筒宽);
+TESSAVIR_CONTROL(卷筒长);
+TESSAVIR_CONTROL(拼数标签);
+TESSAVIR_CONTROL(拼后总拼数);
+TESSAVIR_CONTROL(总拼数标签);
+TESSAVIR_CONTROL(总拼数);
+TESSAVIR_CONTROL(辅助工具);
+
+// The layout-method panel and the search results.
+TESSAVIR_CONTROL(拼法分组框);
+TESSAVIR_CONTROL(拼法1);
+TESSAVIR_CONTROL(拼法2);
+TESSAVIR_CONTROL(拼法3);
+TESSAVIR_CONTROL(拼法4);
+TESSAVIR_CONTROL(版分组框);
+TESSAVIR_CONTROL(版1);
+TESSAVIR_CONTROL(版2);
+TESSAVIR_CONTROL(版选择框);
+TESSAVIR_CONTROL(标签27);
+TESSAVIR_CONTROL(最终利用率列表框);
+TESSAVIR_CONTROL(拼版中标签);
+
+// The working panel.
+TESSAVIR_CONTROL(拼后尺寸标签1);
+TESSAVIR_CONTROL(拼后长1);
+TESSAVIR_CONTROL(拼后宽1);
+TESSAVIR_CONTROL(卷筒纸标签1);
+TESSAVIR_CONTROL(卷筒宽1);
+TESSAVIR_CONTROL(卷筒长1);
+TESSAVIR_CONTROL(总拼数标签1);
+TESSAVIR_CONTROL(总拼数1);
+TESSAVIR_CONTROL(拼后总拼数1);
+TESSAVIR_CONTROL(编辑框3);
+TESSAVIR_CONTROL(编辑框4);
+TESSAVIR_CONTROL(建议机器印刷编辑框);
+TESSAVIR_CONTROL(大于拼后面积的印刷机面积);
+TESSAVIR_CONTROL(画板3);
+TESSAVIR_CONTROL(两片接列表框);
+TESSAVIR_CONTROL(拼法列表框);
+TESSAVIR_CONTROL(横拼列表框);
+TESSAVIR_CONTROL(竖拼列表框);
+TESSAVIR_CONTROL(利用率列表框);
+TESSAVIR_CONTROL(利用率列表框1);
+TESSAVIR_CONTROL(横拼列表框1);
+TESSAVIR_CONTROL(竖拼列表框1);
+TESSAVIR_CONTROL(拼法列表框1);
+
+// The style menu's auto-close timer.
+TESSAVIR_CONTROL(时钟1);
+
+// The eight box fields, in the order of a style's field list.
+inline constexpr std::array<ControlName, 8> kBoxFields = {长, 宽, 高, 插舌, 内舌, 粘位, 锁舌, 底高};
+// The four layout methods.
+inline constexpr std::array<ControlName, 4> kMethodRadios = {拼法1, 拼法2, 拼法3, 拼法4};
+// The counts and their steppers, enabled and disabled together.
+inline constexpr std::array<ControlName, 6> kCountControls = {横拼数, 横拼数加, 横拼数减,
+                                                              竖拼数, 竖拼数加, 竖拼数减};
+
+}  // namespace tessavir::main_ctl
