@@ -1,7 +1,6 @@
 #pragma once
 // The catalogue of box styles and the dimensions the user types for them.
 
-#include <array>
 #include <string>
 
 namespace tessavir {
@@ -23,7 +22,9 @@ enum class BoxStyle : int {
 };
 inline constexpr int kStyleCount = 13;
 
-inline int styleIndex(BoxStyle s) { return static_cast<int>(s); }
+inline int styleIndex(BoxStyle s) {
+    return static_cast<int>(s);
+}
 // Out-of-range indices fall back to the start-up style rather than reading past the catalogue.
 BoxStyle styleFromIndex(int index);
 
@@ -36,20 +37,16 @@ bool isCardStyle(BoxStyle s);
 
 // The dimensions of one box, in millimetres, as read from the fields (non-numbers read as 0).
 struct BoxDimensions {
-    double length = 0;          // 长
-    double width = 0;           // 宽
-    double height = 0;          // 高
-    double tuck = 0;            // 插舌
-    double inner = 0;           // 内舌
-    double glue = 0;            // 粘位
-    double lock = 0;            // 锁舌 (top height 顶高 for styles 3, 4, 9; side height 侧高 for 7)
-    double bottom = 0;          // 底高
+    double length = 0;  // 长
+    double width = 0;   // 宽
+    double height = 0;  // 高
+    double tuck = 0;    // 插舌
+    double inner = 0;   // 内舌
+    double glue = 0;    // 粘位
+    double lock = 0;    // 锁舌 (top height 顶高 for styles 3, 4, 9; side height 侧高 for 7)
+    double bottom = 0;  // 底高
     double unfoldedLength = 0;  // 展开长
     double unfoldedWidth = 0;   // 展开宽
 };
-
-// The names of the eight dimension fields, in the order of BoxDimensions.
-inline const std::array<std::string, 8> kDimensionFields = {"长",   "宽",   "高",   "插舌",
-                                                             "内舌", "粘位", "锁舌", "底高"};
 
 }  // namespace tessavir

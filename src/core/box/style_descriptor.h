@@ -25,7 +25,8 @@ struct SearchPhase {
 
 struct StyleDescriptor {
     std::string menuText;
-    // Which of the eight dimension fields the style uses, in the order of kDimensionFields.
+    // Which of the eight dimension fields the style uses, in the order 长, 宽, 高, 插舌, 内舌,
+    // 粘位, 锁舌, 底高.
     std::array<bool, 8> fields{};
     std::string lockCaption = "锁舌";  // the 锁舌 field stands for a top or side height in some
     bool lockTongueButton = false;     // 有无锁舌按钮 shown

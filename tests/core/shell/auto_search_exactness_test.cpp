@@ -19,6 +19,7 @@
 #include "core/fitting/sheet_pipeline.h"
 #include "core/imposition/method_choices.h"
 #include "core/shell/layout_fields.h"
+#include "core/shell/main_window_control_names.h"
 #include "core/store/ini_file.h"
 #include "core/store/settings_store.h"
 
@@ -34,7 +35,7 @@ class RandomWindow {
         const BoxStyle style = styleFromIndex(pick(0, 12));
         w_.style = style;
         const bool typed = isTypedFlatStyle(style);
-        for (const std::string& name : kDimensionFields) set(name, size(typed ? 0 : 15, 220));
+        for (ControlName name : main_ctl::kBoxFields) set(name, size(typed ? 0 : 15, 220));
         set("锁舌", chance(0.3) ? "0" : size(0, 60));
         set("插舌", size(0, 40));
         set("展开长", size(typed ? 10 : 0, 500));
