@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "cli/driver_platform.h"
+#include "core/box/box_style.h"
 #include "core/common/utf8.h"
 #include "core/form/window_model.h"
+#include "core/shell/main_window_control_names.h"
 
 namespace tessavir {
 namespace {
@@ -98,11 +100,11 @@ std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& 
         a.kind = n.kind;
         if (n.kind == ActionKind::Style) {
             int index = 0;
-            if (!parseIndex(*arg, index) || index > 12) {
-                error = "--style takes a style number from 0 to 12";
+            if (!parseIndex(*arg, index) || index >= kStyleCount) {
+                error = "--style takes a style number from 0 to " + std::to_string(kStyleCount - 1);
                 return std::nullopt;
             }
-            a.name = "卷帘式菜单1";
+            a.name = main_ctl::卷帘式菜单1;
             a.value = *arg;
         } else if (n.withValue) {
             if (!splitNameValue(toValidUtf8(*arg), a)) {

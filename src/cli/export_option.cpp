@@ -5,6 +5,7 @@
 
 #include "core/export/exporter.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
 #include "core/shell/sheet_proof.h"
 #include "core/store/file_io.h"
 #include "gui/offscreen_painting.h"
@@ -41,7 +42,7 @@ std::optional<std::string> viewFile(MainWindow& w, ExportFormat format) {
     const OffscreenPagePainting painter;
     if (!showsImposedSheet(w))
         return dielineFile(format, dieDrawing(w.style, w.dimensions()), painter);
-    const Geometry& area = w.form.get("画板1").geometry;
+    const Geometry& area = w.form.get(main_ctl::画板1).geometry;
     return imposedSheetFile(
         format, {w.areaCanvas, area.width, area.height, w.sheetCanvas},
         [&] { return sheetProofOf(w); }, painter);

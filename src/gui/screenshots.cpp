@@ -12,6 +12,8 @@
 #include "core/refdata/roll_width_window.h"
 #include "core/shell/about_window.h"
 #include "core/shell/job_paper.h"
+#include "core/shell/main_window_control_names.h"
+#include "core/tools/tools_controls.h"
 #include "core/tools/tools_window.h"
 #include "gui/main_window_view.h"
 #include "gui/modal_dialog.h"
@@ -25,7 +27,7 @@ bool grabInto(QWidget& widget, const QString& path) {
     return widget.grab().save(path, "PNG");
 }
 
-void paste(MainWindow& model, const char* name, const char* text) {
+void paste(MainWindow& model, ControlName name, const char* text) {
     model.focusIn(name);
     model.setText(name, text);
     model.keyReleased(name);
@@ -40,22 +42,22 @@ bool saveImpositionScreenshots(MainWindowView& window, const QString& dir) {
     bool ok = true;
     auto shot = [&](const QString& name) { ok = grabInto(window, dir + "/" + name) && ok; };
     view.forward([&] {
-        clickControl(model, "手工");
-        model.itemChosen("卷帘式菜单1", 0);
-        paste(model, "横拼数", "2");
-        paste(model, "竖拼数", "2");
-        clickControl(model, "自动拼版和手工试拼");
+        clickControl(model, main_ctl::手工);
+        model.itemChosen(main_ctl::卷帘式菜单1, 0);
+        paste(model, main_ctl::横拼数, "2");
+        paste(model, main_ctl::竖拼数, "2");
+        clickControl(model, main_ctl::自动拼版和手工试拼);
     });
     shot("imposed_style_00_roll.png");
-    view.forward([&] { clickControl(model, "不使用卷筒纸"); });
+    view.forward([&] { clickControl(model, main_ctl::不使用卷筒纸); });
     shot("imposed_style_00_sheet.png");
-    view.forward([&] { clickControl(model, "不使用卷筒纸"); });
+    view.forward([&] { clickControl(model, main_ctl::不使用卷筒纸); });
     // The verdicts: a roll width typed too narrow for the sheet; counts no paper or press holds.
-    view.forward([&] { paste(model, "卷筒宽", "300"); });
+    view.forward([&] { paste(model, main_ctl::卷筒宽, "300"); });
     shot("imposed_typed_roll_width.png");
     view.forward([&] {
-        paste(model, "竖拼数", "5000");
-        paste(model, "横拼数", "99999");
+        paste(model, main_ctl::竖拼数, "5000");
+        paste(model, main_ctl::横拼数, "99999");
     });
     shot("imposed_huge_counts.png");
 
@@ -63,30 +65,30 @@ bool saveImpositionScreenshots(MainWindowView& window, const QString& dir) {
         for (const bool twoPiece : {false, true}) {
             const BoxStyle boxStyle = styleFromIndex(style);
             const int methods = offeredMethodCount(boxStyle, twoPiece);
-            if (twoPiece && !model.form.at("两片接").enabled) continue;
+            if (twoPiece && !model.form.at(main_ctl::两片接).enabled) continue;
             view.forward([&] {
-                model.itemChosen("卷帘式菜单1", style);
-                if (boxStyle == BoxStyle::FlatBySize || isCardStyle(boxStyle)) {
-                    paste(model, "展开长", "90");
-                    paste(model, "展开宽", "54");
+                model.itemChosen(main_ctl::卷帘式菜单1, style);
+                if (isTypedFlatStyle(boxStyle)) {
+                    paste(model, main_ctl::展开长, "90");
+                    paste(model, main_ctl::展开宽, "54");
                 }
-                paste(model, "横拼数", "2");
-                paste(model, "竖拼数", "3");
-                if (twoPiece) clickControl(model, "两片接");
-                clickControl(model, "自动拼版和手工试拼");
+                paste(model, main_ctl::横拼数, "2");
+                paste(model, main_ctl::竖拼数, "3");
+                if (twoPiece) clickControl(model, main_ctl::两片接);
+                clickControl(model, main_ctl::自动拼版和手工试拼);
             });
             for (int method = 1; method <= methods; ++method) {
-                const std::string radio = "拼法" + std::to_string(method);
+                const std::string radio = main_ctl::kMethodRadios[static_cast<size_t>(method - 1)];
                 view.forward([&] { clickControl(model, radio); });
                 shot(QString("imposed_style_%1_method%2%3.png")
                          .arg(style, 2, 10, QChar('0'))
                          .arg(method)
                          .arg(twoPiece ? "_two_piece" : ""));
                 if (twoPiece && method == 1) {
-                    view.forward([&] { clickControl(model, "版2"); });
+                    view.forward([&] { clickControl(model, main_ctl::版2); });
                     shot(QString("imposed_style_%1_method1_two_piece_plate2.png")
                              .arg(style, 2, 10, QChar('0')));
-                    view.forward([&] { clickControl(model, "版1"); });
+                    view.forward([&] { clickControl(model, main_ctl::版1); });
                 }
             }
         }
@@ -104,24 +106,24 @@ bool saveSearchScreenshots(MainWindowView& window, const QString& dir) {
     bool ok = true;
     auto shot = [&](const QString& name) { ok = grabInto(window, dir + "/" + name) && ok; };
     view.forward([&] {
-        clickControl(model, "按印刷机");
-        model.itemChosen("卷帘式菜单1", 0);
-        paste(model, "长", "100");
-        paste(model, "宽", "60");
-        paste(model, "高", "150");
-        model.form.at("拼版中画板").visible = true;
+        clickControl(model, main_ctl::按印刷机);
+        model.itemChosen(main_ctl::卷帘式菜单1, 0);
+        paste(model, main_ctl::长, "100");
+        paste(model, main_ctl::宽, "60");
+        paste(model, main_ctl::高, "150");
+        model.form.at(main_ctl::拼版中画板).visible = true;
     });
     shot("search_busy.png");
     view.forward([&] {
-        model.form.at("拼版中画板").visible = false;
-        clickControl(model, "自动拼版和手工试拼");
+        model.form.at(main_ctl::拼版中画板).visible = false;
+        clickControl(model, main_ctl::自动拼版和手工试拼);
     });
     shot("search_result.png");
-    view.forward([&] { model.itemChosen("最终利用率列表框", 1); });
+    view.forward([&] { model.itemChosen(main_ctl::最终利用率列表框, 1); });
     shot("search_second_entry.png");
     view.forward([&] {
-        clickControl(model, "按纸张");
-        clickControl(model, "自动拼版和手工试拼");
+        clickControl(model, main_ctl::按纸张);
+        clickControl(model, main_ctl::自动拼版和手工试拼);
     });
     shot("search_by_paper.png");
     return ok;
@@ -131,7 +133,7 @@ bool saveSearchScreenshots(MainWindowView& window, const QString& dir) {
 bool savePaperCostScreenshot(MainWindowView& window, ViewRegistry& registry, const QString& dir) {
     MainWindow& model = window.model();
     ToolsWindow tools(model.platform(), model.settings, jobPaperOf(model));
-    clickControl(tools, "用纸成本");
+    clickControl(tools, tools_ctl::用纸成本);
     return grabDialog(tools, registry, &window, dir + "/window_tools_paper_cost.png");
 }
 
@@ -179,12 +181,12 @@ bool saveScreenshots(MainWindowView& window, ViewRegistry& registry, const QStri
     FormView& view = *window.view();
     bool ok = grabInto(window, dir + "/startup.png");
 
-    view.forward([&] { clickControl(model, "盒型按钮1"); });
+    view.forward([&] { clickControl(model, main_ctl::盒型按钮1); });
     ok = grabInto(window, dir + "/menu_open.png") && ok;
-    view.forward([&] { clickControl(model, "盒型按钮1"); });
+    view.forward([&] { clickControl(model, main_ctl::盒型按钮1); });
 
     for (int style = 0; style < kStyleCount; ++style) {
-        view.forward([&] { model.itemChosen("卷帘式菜单1", style); });
+        view.forward([&] { model.itemChosen(main_ctl::卷帘式菜单1, style); });
         ok = grabInto(window, dir + QString("/style_%1.png").arg(style, 2, 10, QChar('0'))) && ok;
     }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/box/box_style.h"
+#include "core/box/copy_geometry.h"
 #include "core/box/dieline.h"
 #include "core/box/unfolded_size.h"
 
@@ -50,7 +51,11 @@ struct StyleDescriptor {
     int jointMethods = 1;    // and for two pieces
     SearchPhase firstPhase;  // whole copies; the conditional one is the shared-flap stacking
     SearchPhase
-        secondPhase;  // two pieces; the conditional one is tried by paper or in exact pricing
+        secondPhase;    // two pieces; the conditional one is tried by paper or in exact pricing
+    CopyGeometry copy;  // how copies and pieces lie in a block, and the paper they take
+
+    // Quotation: a folded box is glued (糊盒 priced by default); a card is not.
+    bool glued = true;
 };
 
 const StyleDescriptor& describeStyle(BoxStyle style);

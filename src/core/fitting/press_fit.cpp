@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
 
 namespace tessavir {
@@ -55,12 +56,10 @@ std::string pressSuggestionText(PressClass c, const PrintRange& range) {
 }
 
 std::string structureNote(const LayoutShape& s) {
-    const bool flapsShared =
-        s.style == BoxStyle::StraightTuck || s.style == BoxStyle::TuckTopLockBottom;
-    if (flapsShared && s.methodOne && !s.twoPiece && !nearlyEqual(s.downCount, 1))
+    const CopyGeometry& copy = describeStyle(s.style).copy;
+    if (copy.nestingChangesStructure && s.methodOne && !s.twoPiece && !nearlyEqual(s.downCount, 1))
         return "注意已经改变盒形结构";
-    if (s.style == BoxStyle::TuckTopLockBottom && s.methodThree && s.twoPiece)
-        return "注意两片的纸纹方向不同";
+    if (copy.interlockCrossesGrain && s.methodThree && s.twoPiece) return "注意两片的纸纹方向不同";
     return "";
 }
 

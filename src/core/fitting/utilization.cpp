@@ -2,70 +2,23 @@
 
 #include <cmath>
 
+#include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
 
 namespace tessavir {
 namespace {
 
-double wholeBoxArea(BoxStyle style, const BoxDimensions& d) {
-    const double L = d.length, W = d.width, H = d.height, t = d.tuck, i = d.inner, g = d.glue,
-                 k = d.lock, b = d.bottom;
-    const double tube = (g + 2 * (L + W)) * H;
-    switch (style) {
-        case BoxStyle::ReverseTuck:
-        case BoxStyle::StraightTuck:
-            return tube + 2 * L * (W + t) + 4 * W * i + 2 * L * k;
-        case BoxStyle::TuckTopLockBottom:
-            return tube + L * (W + t) + 2 * W * i + L * k + 2 * (L + W) * b;
-        case BoxStyle::HangerBox:
-            return tube + L * (W + t) + 2 * W * i + L * H + 2 * (L + W) * b;
-        case BoxStyle::HandleBox:
-            return tube + 2 * L * k + 2 * (k - W / 2) * W + 2 * (L + W) * b;
-        case BoxStyle::HandleLockBox:
-            return tube + 2 * W * i + L * W + L * (W + t) + 2 * (L + W) * b;
-        case BoxStyle::Carton:
-            return tube + 2 * (L + W) * W;
-        case BoxStyle::TissueBox:
-            return (L + 2 * k) * (2 * W + 2 * H) + g;
-        case BoxStyle::FlatBySize:
-        case BoxStyle::CardSingle:
-        case BoxStyle::CardDouble:
-        case BoxStyle::CardMounted:
-            return d.unfoldedLength * d.unfoldedWidth;
-        case BoxStyle::PaperBag:
-            return (g + 2 * (L + W)) * (H + k + b);
+int plateNumber(PlatePiece piece) {
+    switch (piece) {
+        case PlatePiece::Plate1:
+            return 1;
+        case PlatePiece::Plate2:
+            return 2;
+        case PlatePiece::Whole:
+        case PlatePiece::NoPlate:
+            break;
     }
     return 0;
-}
-
-// The piece on one plate; `hasPlates` is false for the styles that are always printed whole.
-double plateArea(BoxStyle style, const BoxDimensions& d, PlatePiece piece, bool& hasPlates) {
-    const double L = d.length, W = d.width, H = d.height, t = d.tuck, i = d.inner, g = d.glue,
-                 k = d.lock, b = d.bottom;
-    const double halfTube = (g + L + W) * H;
-    hasPlates = true;
-    if (style == BoxStyle::PaperBag) return (H + k + b) * (g + L + W);  // with or without a plate
-    if (piece == PlatePiece::NoPlate) {
-        hasPlates = style == BoxStyle::TuckTopLockBottom || style == BoxStyle::HandleBox ||
-                    style == BoxStyle::HandleLockBox || style == BoxStyle::Carton;
-        return 0;
-    }
-    const bool first = piece == PlatePiece::Plate1;
-    switch (style) {
-        case BoxStyle::TuckTopLockBottom:
-            return first ? halfTube + W * i + L * (W + t) + (L + W) * b
-                         : halfTube + W * i + (L + W) * b + L * k;
-        case BoxStyle::HandleBox:
-            return halfTube + L * k + (k - W / 2) * W + (L + W) * b;
-        case BoxStyle::HandleLockBox:
-            return first ? halfTube + W * i + L * (W + t) + (L + W) * b
-                         : halfTube + W * i + L * W + (L + W) * b;
-        case BoxStyle::Carton:
-            return halfTube + (L + W) * W;
-        default:
-            hasPlates = false;
-            return 0;
-    }
 }
 
 }  // namespace
@@ -73,12 +26,11 @@ double plateArea(BoxStyle style, const BoxDimensions& d, PlatePiece piece, bool&
 float materialAreaOf(BoxStyle style, const BoxDimensions& d, PlatePiece piece) {
     const int index = static_cast<int>(style);
     if (index < 0 || index >= kStyleCount) return 0;
-    if (piece != PlatePiece::Whole) {
-        bool hasPlates = false;
-        const double area = plateArea(style, d, piece, hasPlates);
-        if (hasPlates) return toFloat(area);
-    }
-    return toFloat(wholeBoxArea(style, d));
+    const CopyGeometry& copy = describeStyle(style).copy;
+    // Styles that are always printed whole take their whole flat on either plate.
+    if (piece != PlatePiece::Whole && copy.plateArea)
+        return toFloat(copy.plateArea(d, plateNumber(piece)));
+    return toFloat(copy.area(d));
 }
 
 PlatePiece platePieceOf(bool twoPiece, bool methodOne, bool plateOne, bool plateTwo) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/box/style_descriptor.h"
+
 namespace tessavir {
 namespace {
 
@@ -194,15 +196,8 @@ double pieceTwoTop(BoxStyle style, const PixelSizes& px) {
 }
 
 double pieceTwoTop(BoxStyle style, const DielineSizes& sizes) {
-    const double T = sizes.T, W = sizes.W, I = sizes.I;
-    switch (style) {
-        case BoxStyle::TuckTopLockBottom:
-            return T + W - I;  // the dust flap of panel 4
-        case BoxStyle::HandleLockBox:
-            return T;  // the lid of panel 3
-        default:
-            return 0;
-    }
+    const auto top = describeStyle(style).copy.pieceTwoTop;
+    return top ? top(sizes) : 0;
 }
 
 Dieline cutPiece(const Dieline& whole, CopyPiece piece, double twoTop) {

@@ -2,6 +2,8 @@
 // The vocabulary of an imposition: the inputs read from the imposition fields, the imposed sheet
 // that results, and how each copy of the box lies on it.
 
+#include "core/box/copy_geometry.h"
+
 namespace tessavir {
 
 // The edit boxes 横拼数, 竖拼数, 横间距, 竖间距, 咬口 and 修边 as numbers (mm for the last four).
@@ -22,19 +24,6 @@ struct ImposedSize {
     double imposedLength = 0;  // along x, mm
     double imposedWidth = 0;   // along y, mm
     double copiesPerSheet = 0;
-};
-
-enum class CopyPiece {
-    WholeCopy,  // the whole flat
-    PieceOne,   // glue flap, panels 1 and 2 of a two-piece joint
-    PieceTwo,   // panels 3 and 4 with a glue flap of their own
-};
-
-enum class CopyTurn {
-    Upright,        // as the dieline is drawn: glue flap left, panels 1 to 4
-    HalfTurned,     // rotated 180° inside the bounding box: glue flap right
-    Inverted,       // upside down with the glue flap kept left: panels 3, 2, 1, 4
-    QuarterTurned,  // rotated 90° counter-clockwise: glue flap along the bottom
 };
 
 // One copy: the top-left corner of its bounding box in mm from the sheet's top-left corner.

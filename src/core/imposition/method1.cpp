@@ -33,25 +33,12 @@ bool allowsTwoPiece(BoxStyle style) {
 }
 
 double pieceHeight(BoxStyle style, const BoxDimensions& d, CopyPiece piece) {
-    const double W = d.width, H = d.height, T = d.tuck, I = d.inner, K = d.lock, B = d.bottom;
-    const bool one = piece == CopyPiece::PieceOne;
-    switch (style) {
-        case BoxStyle::TuckTopLockBottom:
-            return one ? B + H + W + T : B + H + I;
-        case BoxStyle::HandleBox:
-        case BoxStyle::PaperBag:
-            return B + H + K;
-        case BoxStyle::HandleLockBox:
-            return one ? B + H + W + T : B + H + W;
-        case BoxStyle::Carton:
-            return H + W;
-        default:
-            return 0;
-    }
+    const auto height = describeStyle(style).copy.pieceHeight;
+    return height ? height(d, piece) : 0;
 }
 
 CopyPiece plateToPiece(BoxStyle style, Plate plate) {
-    if (style == BoxStyle::Carton || style == BoxStyle::PaperBag) return CopyPiece::PieceOne;
+    if (describeStyle(style).copy.piecesAlike) return CopyPiece::PieceOne;
     switch (plate) {
         case Plate::One:
             return CopyPiece::PieceOne;
@@ -65,53 +52,15 @@ CopyPiece plateToPiece(BoxStyle style, Plate plate) {
 
 BlockLayout method1Layout(const LayoutRequest& r) {
     if (r.twoPiece && allowsTwoPiece(r.style)) return plateLayout(r);
+    if (!methodLaysOutRows(r.style, 1)) return {};
     const BoxDimensions& d = r.dims;
     const ImpositionParams& p = r.params;
-    const double W = d.width, T = d.tuck, K = d.lock;
-    const double nx = p.acrossCount, hg = p.hGap;
-    RowPlan plan = plainRows(r.style, d);
+    const RowPlan plan = rowsOfMethod(r.style, d, 1);
     double across = standardExtentAcross(d, p);
-    using S = BoxStyle;
-    switch (r.style) {
-        case S::ReverseTuck:
-        case S::StraightTuck:
-            plan.stacking = RowStacking::NestEvery;
-            plan.nest = W + T - K;
-            // Both lids of the straight tuck stand on panel 1: every second row is inverted
-            // so that its lids come to stand on panel 3 and interlock.
-            plan.turned = r.style == S::StraightTuck ? CopyTurn::Inverted : CopyTurn::Upright;
-            break;
-        case S::TuckTopLockBottom:
-            plan.stacking = RowStacking::FacingPairs;
-            plan.nest = W + T - K;
-            plan.turned = CopyTurn::Inverted;
-            break;
-        case S::HangerBox: {
-            const bool hangerAboveLid = greaterOrEqual(K, W + T);
-            plan.stacking = RowStacking::FacingPairs;
-            plan.nest = hangerAboveLid ? K - W - T : W + T - K;
-            plan.turned = CopyTurn::HalfTurned;
-            break;
-        }
-        case S::HandleLockBox:
-            plan.stacking = RowStacking::FacingPairs;
-            plan.nest = T;
-            plan.turned = CopyTurn::HalfTurned;
-            break;
-        case S::HandleBox:
-        case S::PaperBag:
-        case S::Carton:
-            break;  // plain rows
-        // Not four-panel tubes: the block is as wide as its copies.
-        case S::TissueBox:
-        case S::FlatBySize:
-        case S::CardSingle:
-        case S::CardDouble:
-        case S::CardMounted:
-            across = plan.copyLength * nx + hg * (nx - 1);
-            break;
-        default:
-            return {};
+    // Flats that are not four-panel tubes: the block is as wide as its copies.
+    if (!describeStyle(r.style).copy.tube) {
+        const double nx = p.acrossCount;
+        across = plan.copyLength * nx + p.hGap * (nx - 1);
     }
     BlockLayout out = stackRows(plan, p, across, r.placeCopies);
     out.cardMargins = isCardStyle(r.style);

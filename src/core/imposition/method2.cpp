@@ -27,28 +27,9 @@ BlockLayout stackedPieces(const LayoutRequest& r) {
 
 BlockLayout method2Layout(const LayoutRequest& r) {
     if (r.twoPiece && allowsTwoPiece(r.style)) return stackedPieces(r);
-    const BoxDimensions& d = r.dims;
-    const double W = d.width, T = d.tuck, I = d.inner;
-    RowPlan plan = plainRows(r.style, d);
-    switch (r.style) {
-        case BoxStyle::ReverseTuck:
-        case BoxStyle::HangerBox:
-        case BoxStyle::HandleLockBox:
-            break;  // plain rows
-        case BoxStyle::StraightTuck:
-            plan.stacking = RowStacking::NestEvery;
-            plan.nest = W + T - I;
-            plan.turned = CopyTurn::HalfTurned;
-            break;
-        case BoxStyle::TuckTopLockBottom:
-            plan.stacking = RowStacking::FacingPairs;
-            plan.nest = W + T - I;
-            plan.turned = CopyTurn::HalfTurned;
-            break;
-        default:
-            return {};
-    }
-    return stackRows(plan, r.params, standardExtentAcross(d, r.params), r.placeCopies);
+    if (!methodLaysOutRows(r.style, 2)) return {};
+    return stackRows(rowsOfMethod(r.style, r.dims, 2), r.params,
+                     standardExtentAcross(r.dims, r.params), r.placeCopies);
 }
 
 }  // namespace tessavir

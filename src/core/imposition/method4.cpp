@@ -6,9 +6,9 @@ namespace tessavir {
 
 BlockLayout method4Layout(const LayoutRequest& r) {
     if (r.twoPiece && allowsTwoPiece(r.style)) return {};
-    if (r.style != BoxStyle::StraightTuck && r.style != BoxStyle::TuckTopLockBottom) return {};
-    return stackRows(plainRows(r.style, r.dims), r.params, standardExtentAcross(r.dims, r.params),
-                     r.placeCopies);
+    if (!methodLaysOutRows(r.style, 4)) return {};
+    return stackRows(rowsOfMethod(r.style, r.dims, 4), r.params,
+                     standardExtentAcross(r.dims, r.params), r.placeCopies);
 }
 
 }  // namespace tessavir

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
 
 namespace tessavir {
@@ -51,42 +52,27 @@ double extentDownOf(RowStacking stacking, double Hc, double N, double vg, double
 }  // namespace
 
 RowPlan plainRows(BoxStyle style, const BoxDimensions& d) {
-    const double L = d.length, W = d.width, H = d.height, T = d.tuck, G = d.glue, K = d.lock,
-                 B = d.bottom;
+    const RowCopy copy = describeStyle(style).copy.rowCopy(d);
     RowPlan plan;
-    plan.copyLength = G + 2 * L + 2 * W;
-    switch (style) {
-        case BoxStyle::ReverseTuck:
-        case BoxStyle::StraightTuck:
-            plan.copyHeight = H + 2 * (W + T);
-            break;
-        case BoxStyle::TuckTopLockBottom:
-        case BoxStyle::HandleLockBox:
-            plan.copyHeight = B + H + W + T;
-            break;
-        case BoxStyle::HangerBox:
-            plan.copyHeight = greaterOrEqual(K, W + T) ? B + H + K : B + H + W + T;
-            break;
-        case BoxStyle::HandleBox:
-        case BoxStyle::PaperBag:
-            plan.copyHeight = B + H + K;
-            break;
-        case BoxStyle::Carton:
-            plan.copyHeight = H + W;
-            break;
-        case BoxStyle::TissueBox:
-            plan.copyLength = 2 * K + L;
-            plan.copyHeight = 2 * H + 2 * W + G;
-            break;
-        case BoxStyle::FlatBySize:
-        case BoxStyle::CardSingle:
-        case BoxStyle::CardDouble:
-        case BoxStyle::CardMounted:
-            plan.copyLength = d.unfoldedLength;
-            plan.copyHeight = d.unfoldedWidth;
-            break;
-    }
+    plan.copyLength = copy.length;
+    plan.copyHeight = copy.height;
     return plan;
+}
+
+RowPlan rowsOfMethod(BoxStyle style, const BoxDimensions& d, int method) {
+    RowPlan plan = plainRows(style, d);
+    const auto rule = describeStyle(style).copy.rows[static_cast<size_t>(method - 1)];
+    if (!rule) return plan;
+    const RowRule r = rule(d);
+    plan.stacking = r.stacking;
+    plan.nest = r.nest;
+    plan.turned = r.turned;
+    return plan;
+}
+
+bool methodLaysOutRows(BoxStyle style, int method) {
+    return method >= 1 && method <= 4 &&
+           describeStyle(style).copy.rows[static_cast<size_t>(method - 1)] != nullptr;
 }
 
 BlockLayout stackRows(const RowPlan& plan, const ImpositionParams& p, double extentAcross,

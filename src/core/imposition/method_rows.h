@@ -8,12 +8,6 @@
 
 namespace tessavir {
 
-enum class RowStacking {
-    Plain,        // rows one copy height plus vg apart
-    NestEvery,    // each row overlaps the one above by the nest depth; even rows take the turn
-    FacingPairs,  // pairs of rows head to head, overlapping by the nest depth
-};
-
 struct RowPlan {
     double copyLength = 0;  // Lc
     double copyHeight = 0;  // Hc
@@ -23,10 +17,12 @@ struct RowPlan {
     double uprightShift = 0;              // x of the upright rows from the block's left edge
 };
 
-// Plain upright rows of the style's whole copy: its length and height as every method places it
-// (a tissue box lies with its side flaps across; typed flats and cards as typed). Callers set the
-// stacking, nest and turn their method gives the style.
+// Plain upright rows of the style's whole copy: its length and height as every method places it.
 RowPlan plainRows(BoxStyle style, const BoxDimensions& dims);
+// The rows of whole copies as layout method 1 to 4 stacks them for the style.
+RowPlan rowsOfMethod(BoxStyle style, const BoxDimensions& dims, int method);
+// Whether the method lays out whole copies of the style at all.
+bool methodLaysOutRows(BoxStyle style, int method);
 
 // The block of nx × ny copies. With facing pairs the parity of ny decides which rows turn; a
 // fractional ny is neither odd nor even and places no copy. Without `placeCopies` the block

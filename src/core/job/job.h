@@ -80,7 +80,7 @@ struct JobResults {
 
 struct Job {
     JobDetails details;
-    int style = 2;  // item of the style menu, 0 to 12
+    int style = 2;  // item of the style menu
     std::array<std::string, kJobBoxFields.size()> boxFields;
     JobImposition imposition;
     std::optional<JobPaperCost> paperCost;

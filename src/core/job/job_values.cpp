@@ -1,6 +1,7 @@
 #include "core/job/job_values.h"
 
 #include "core/common/numbers.h"
+#include "core/job/job.h"
 
 namespace tessavir {
 namespace {
@@ -25,7 +26,9 @@ std::string textProblem(std::string_view text, TextKind kind) {
 bool fieldTextInRange(std::string_view field, std::string_view text) {
     if (text.size() > kMaxNumberChars) return false;
     std::string_view digits = text;
-    if (field == "底高" && !digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    // 底高 may carry the plus sign its field rule writes.
+    const std::string_view bottom = kJobBoxFields[7];
+    if (field == bottom && !digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     int points = 0;
     for (const char c : digits) {
         if (c == '.')

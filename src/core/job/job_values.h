@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/box/box_style.h"
+
 namespace tessavir {
 
-inline constexpr unsigned kLastJobStyle = 12;  // the style menu's items are 0 to 12
-inline constexpr int kMaxChosenEntry = 999;    // the result list never grows that long
+// The style menu's last item.
+inline constexpr unsigned kLastJobStyle = kStyleCount - 1;
+inline constexpr int kMaxChosenEntry = 999;  // the result list never grows that long
 inline constexpr size_t kMaxJobFigures = 64;
 
 enum class TextKind {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
 #include "core/quote/quote_rounding.h"
 
@@ -173,7 +174,7 @@ Quotation quotationOf(const QuoteInputs& in, const PriceTable& prices) {
 }
 
 bool gluedByDefault(BoxStyle style) {
-    return styleIndex(style) < styleIndex(BoxStyle::CardSingle);
+    return describeStyle(style).glued;
 }
 
 }  // namespace tessavir

@@ -8,24 +8,27 @@
 #include "core/form/control_builders.h"
 #include "core/form/field_rules.h"
 #include "core/refdata/custom_paper_window.h"
+#include "core/refdata/paper_size_controls.h"
 #include "core/store/settings_keys.h"
 #include "core/store/settings_store.h"
 
 namespace tessavir {
 namespace {
 
+namespace ctl = paper_size_ctl;
+
 struct SeriesOption {
-    const char* radio;
+    ControlName radio;
     const char* caption;
-    const char* nameBox;  // the display name of a user series; null for the fixed ones
+    ControlName nameBox;  // the display name of a user series; empty for the fixed ones
     const char* nameKey;
 };
 constexpr std::array<SeriesOption, kSeriesCount> kSeries = {{
-    {"正度", "正度", nullptr, nullptr},
-    {"大度", "大度", nullptr, nullptr},
-    {"自定义1", "特规1", "编辑框5", "自定义1"},
-    {"自定义2", "特规2", "编辑框6", "自定义2"},
-    {"自定义3", "特规3", "编辑框7", "自定义3"},
+    {ctl::正度, "正度", {}, nullptr},
+    {ctl::大度, "大度", {}, nullptr},
+    {ctl::自定义1, "特规1", ctl::编辑框5, kSeriesNameKeys[0]},
+    {ctl::自定义2, "特规2", ctl::编辑框6, kSeriesNameKeys[1]},
+    {ctl::自定义3, "特规3", ctl::编辑框7, kSeriesNameKeys[2]},
 }};
 constexpr const char* kDivisionNames[] = {"全开", "对开", "三开", "四开", "五开", "六开", "八开"};
 
@@ -35,12 +38,12 @@ constexpr int kGridTop = 52, kRowPitch = 25, kEditHeight = 21;
 
 void addControls(Form& f) {
     // The user series show their names in boxes laid over their captions.
-    f.add(makeControl("纸张系列框", ControlKind::Panel, "", {8, 6, 364, 24}));
+    f.add(makeControl(ctl::纸张系列框, ControlKind::Panel, "", {8, 6, 364, 24}));
     const int radioLeft[kSeriesCount] = {0, 62, 124, 204, 284};
     for (size_t s = 0; s < kSeries.size(); ++s) {
-        addCaptioned(f, kSeries[s].radio, ControlKind::Radio, "纸张系列框",
+        addCaptioned(f, kSeries[s].radio, ControlKind::Radio, ctl::纸张系列框,
                      {radioLeft[s], 2, 60, 20}, kSeries[s].caption, s == 0);
-        if (kSeries[s].nameBox)
+        if (!kSeries[s].nameBox.text.empty())
             addEdit(f, kSeries[s].nameBox, "", {8 + radioLeft[s] + 18, 7, 60, 21});
     }
 
@@ -63,14 +66,15 @@ void addControls(Form& f) {
                     {left + kEditWidth + kCrossWidth, top, kEditWidth, kEditHeight});
         }
     }
-    addLabel(f, "单位标签", "", {kPairsLeft + kPairPitch + 22, kGridTop + 3, 64, 16}, "单位：mm");
+    addLabel(f, ctl::单位标签, "", {kPairsLeft + kPairPitch + 22, kGridTop + 3, 64, 16},
+             "单位：mm");
 
-    addLabel(f, "成品尺寸说明", "", {kGridLeft, 232, 364, 16},
+    addLabel(f, ctl::成品尺寸说明, "", {kGridLeft, 232, 364, 16},
              "除全开外的其它开度尺寸请填写裁切后的成品尺寸。");
-    addLabel(f, "返回说明", "", {kGridLeft, 262, 266, 34},
+    addLabel(f, ctl::返回说明, "", {kGridLeft, 262, 266, 34},
              "按下并保持Ctrl键,\n点击开度尺寸数值可自动返回到自定义纸张窗口。");
-    addButton(f, "自动开度计算", "", {278, 254, 94, 24}, "自动开度计算");
-    addButton(f, "正大度确定", "", {278, 282, 94, 24}, "确认，关闭");
+    addButton(f, ctl::自动开度计算, "", {278, 254, 94, 24}, "自动开度计算");
+    addButton(f, ctl::正大度确定, "", {278, 282, 94, 24}, "确认，关闭");
 }
 
 bool exactlyCtrl(const KeyState& keys) {
@@ -105,7 +109,36 @@ PaperSizeWindow::PaperSizeWindow(Platform& platform, SettingsStore& settings,
     addControls(form);
     loadSeries();
     for (const SeriesOption& s : kSeries)
-        if (s.nameBox) setText(s.nameBox, settings_.read(kSeriesNameSection, s.nameKey));
+        if (s.nameKey) setText(s.nameBox, settings_.read(kSeriesNameSection, s.nameKey));
+
+    for (const SeriesOption& s : kSeries) {
+        // The sizes on show belong to the series selected before this click.
+        on(s.radio).click = [this] {
+            saveSeries();
+            loadSeries();
+        };
+    }
+    on(ctl::自动开度计算).click = [this] {
+        SeriesSizes sizes = shownSizes();
+        computeCutSizes(sizes);
+        showSizes(sizes);
+    };
+    on(ctl::正大度确定).click = [this] { confirm(); };
+    for (int position = 0; position < kPositionsPerSeries; ++position) {
+        for (const std::string& field : {cutLengthField(position), cutWidthField(position)}) {
+            on(ControlName{form.get(field).name}) = {
+                .click =
+                    [this, position] {
+                        if (customPaper_ && !customPaper_->closed &&
+                            exactlyCtrl(platform_.keyState()))
+                            copyToCustomPaper(position);
+                    },
+                .focusOut =
+                    [this, field] { setText(field, numberTextKeepingEmpty(form.get(field).text)); },
+                .filterKey = digitKey,
+            };
+        }
+    }
 }
 
 std::optional<PaperSeries> PaperSizeWindow::selectedSeries() const {
@@ -145,37 +178,13 @@ void PaperSizeWindow::copyToCustomPaper(int position) {
     closed = true;
 }
 
-void PaperSizeWindow::clicked(const std::string& name) {
-    for (const SeriesOption& s : kSeries) {
-        if (name != s.radio) continue;
-        // The sizes on show belong to the series selected before this click.
-        saveSeries();
-        loadSeries();
-        return;
-    }
-    if (name == "自动开度计算") {
-        SeriesSizes sizes = shownSizes();
-        computeCutSizes(sizes);
-        showSizes(sizes);
-    } else if (name == "正大度确定") {
-        saveSeries();
-        std::vector<std::pair<std::string, std::string>> names;
-        for (const SeriesOption& s : kSeries)
-            if (s.nameBox) names.emplace_back(s.nameKey, form.get(s.nameBox).text);
-        settings_.writeAll(kSeriesNameSection, names);
-        closed = true;
-    } else if (const auto position = cutFieldPosition(name)) {
-        if (customPaper_ && !customPaper_->closed && exactlyCtrl(platform_.keyState()))
-            copyToCustomPaper(*position);
-    }
-}
-
-void PaperSizeWindow::focusOut(const std::string& name) {
-    if (cutFieldPosition(name)) setText(name, numberTextKeepingEmpty(form.get(name).text));
-}
-
-KeyVerdict PaperSizeWindow::filterKey(const std::string& name, char32_t ch) {
-    return cutFieldPosition(name) ? digitKey(ch) : KeyVerdict::Accept;
+void PaperSizeWindow::confirm() {
+    saveSeries();
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const SeriesOption& s : kSeries)
+        if (s.nameKey) names.emplace_back(s.nameKey, form.get(s.nameBox).text);
+    settings_.writeAll(kSeriesNameSection, names);
+    closed = true;
 }
 
 }  // namespace tessavir

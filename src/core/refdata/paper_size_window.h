@@ -22,11 +22,8 @@ class PaperSizeWindow : public WindowModel {
     PaperSizeWindow(Platform& platform, SettingsStore& settings,
                     CustomPaperWindow* customPaper = nullptr);
 
-    void clicked(const std::string& name) override;
-    void focusOut(const std::string& name) override;
-    KeyVerdict filterKey(const std::string& name, char32_t ch) override;
-
   private:
+    void confirm();
     std::optional<PaperSeries> selectedSeries() const;
     SeriesSizes shownSizes() const;
     void showSizes(const SeriesSizes& sizes);

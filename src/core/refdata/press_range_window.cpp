@@ -9,57 +9,60 @@
 #include "core/form/control_builders.h"
 #include "core/form/field_rules.h"
 #include "core/refdata/press_list_file.h"
+#include "core/refdata/press_range_controls.h"
 #include "core/store/press_ranges.h"
 #include "core/store/settings_store.h"
 
 namespace tessavir {
 namespace {
 
+namespace ctl = press_range_ctl;
+
 struct PressRow {
     PressClass press;
     const char* caption;    // the fixed classes' caption
-    const char* nameField;  // the custom classes' name field
+    ControlName nameField;  // the custom classes' name field
     const char* defaultName;
-    std::array<const char*, 4> sizes;  // max length, max width, min length, min width
-    const char* showBox;
-    const char* autoOption;
+    std::array<ControlName, 4> sizes;  // max length, max width, min length, min width
+    ControlName showBox;
+    ControlName autoOption;
 };
 constexpr std::array<PressRow, kPressClassCount> kRows = {{
     {PressClass::Quarter,
      "四开机",
+     {},
      nullptr,
-     nullptr,
-     {"编辑框48", "编辑框49", "编辑框50", "编辑框51"},
-     "四开机选择框",
-     "四开自动拼版"},
+     {ctl::编辑框48, ctl::编辑框49, ctl::编辑框50, ctl::编辑框51},
+     ctl::四开机选择框,
+     ctl::四开自动拼版},
     {PressClass::Half,
      "对开机",
+     {},
      nullptr,
-     nullptr,
-     {"编辑框55", "编辑框54", "编辑框53", "编辑框52"},
-     "对开机选择框",
-     "对开自动拼版"},
+     {ctl::编辑框55, ctl::编辑框54, ctl::编辑框53, ctl::编辑框52},
+     ctl::对开机选择框,
+     ctl::对开自动拼版},
     {PressClass::Full,
      "全开机",
+     {},
      nullptr,
-     nullptr,
-     {"编辑框56", "编辑框57", "编辑框58", "编辑框59"},
-     "全开机选择框",
-     "全开自动拼版"},
+     {ctl::编辑框56, ctl::编辑框57, ctl::编辑框58, ctl::编辑框59},
+     ctl::全开机选择框,
+     ctl::全开自动拼版},
     {PressClass::CustomA,
      nullptr,
-     "编辑框68",
+     ctl::编辑框68,
      "自定A机",
-     {"编辑框63", "编辑框62", "编辑框61", "编辑框60"},
-     "自定1选择框",
-     "自定1自动拼版"},
+     {ctl::编辑框63, ctl::编辑框62, ctl::编辑框61, ctl::编辑框60},
+     ctl::自定1选择框,
+     ctl::自定1自动拼版},
     {PressClass::CustomB,
      nullptr,
-     "编辑框69",
+     ctl::编辑框69,
      "自定B机",
-     {"编辑框64", "编辑框65", "编辑框66", "编辑框67"},
-     "自定2选择框",
-     "自定2自动拼版"},
+     {ctl::编辑框64, ctl::编辑框65, ctl::编辑框66, ctl::编辑框67},
+     ctl::自定2选择框,
+     ctl::自定2自动拼版},
 }};
 constexpr int kMaxShownPresses = 2;
 
@@ -68,36 +71,20 @@ constexpr int kNameLeft = 10, kMaxLeft = 80, kMinLeft = 196, kShowLeft = 328, kA
 constexpr int kEditWidth = 46, kPairWidth = 102;
 constexpr int kRowsTop = 30, kRowPitch = 26;
 
-bool isSizeField(const std::string& name) {
-    return std::any_of(kRows.begin(), kRows.end(), [&](const PressRow& r) {
-        return std::find_if(r.sizes.begin(), r.sizes.end(),
-                            [&](const char* s) { return name == s; }) != r.sizes.end();
-    });
-}
-
-bool isMaxField(const std::string& name) {
-    return std::any_of(kRows.begin(), kRows.end(),
-                       [&](const PressRow& r) { return name == r.sizes[0] || name == r.sizes[1]; });
-}
-
-bool isNameField(const std::string& name) {
-    return name == kRows[3].nameField || name == kRows[4].nameField;
-}
-
-void addPair(Form& f, const std::string& crossName, int left, int top, const char* length,
-             const char* width) {
+void addPair(Form& f, const std::string& crossName, int left, int top, ControlName length,
+             ControlName width) {
     addEdit(f, length, "", {left, top, kEditWidth, 21});
     addLabel(f, crossName, "", {left + kEditWidth + 2, top + 3, 8, 16}, "x");
     addEdit(f, width, "", {left + kPairWidth - kEditWidth, top, kEditWidth, 21});
 }
 
 void addControls(Form& f) {
-    addLabel(f, "最大印刷尺寸标签", "", {kMaxLeft + 15, 8, 80, 16}, "最大印刷尺寸");
-    addLabel(f, "最小印刷尺寸标签", "", {kMinLeft + 15, 8, 80, 16}, "最小印刷尺寸");
-    addLabel(f, "是否显示标签", "", {kShowLeft - 14, 8, 50, 16}, "是否显示");
-    addLabel(f, "自动拼版标签", "", {kAutoLeft - 14, 8, 50, 16}, "自动拼版");
+    addLabel(f, ctl::最大印刷尺寸标签, "", {kMaxLeft + 15, 8, 80, 16}, "最大印刷尺寸");
+    addLabel(f, ctl::最小印刷尺寸标签, "", {kMinLeft + 15, 8, 80, 16}, "最小印刷尺寸");
+    addLabel(f, ctl::是否显示标签, "", {kShowLeft - 14, 8, 50, 16}, "是否显示");
+    addLabel(f, ctl::自动拼版标签, "", {kAutoLeft - 14, 8, 50, 16}, "自动拼版");
     // The auto-imposition options are one group; the panel spans their column.
-    f.add(makeControl("自动拼版框", ControlKind::Panel, "",
+    f.add(makeControl(ctl::自动拼版框, ControlKind::Panel, "",
                       {kAutoLeft, kRowsTop, 20, kRowPitch * kPressClassCount}));
     for (size_t i = 0; i < kRows.size(); ++i) {
         const PressRow& r = kRows[i];
@@ -111,12 +98,12 @@ void addControls(Form& f) {
         addPair(f, "最大乘号" + row, kMaxLeft, top, r.sizes[0], r.sizes[1]);
         addPair(f, "最小乘号" + row, kMinLeft, top, r.sizes[2], r.sizes[3]);
         addCaptioned(f, r.showBox, ControlKind::CheckBox, "", {kShowLeft, top + 1, 20, 20}, "");
-        addCaptioned(f, r.autoOption, ControlKind::Radio, "自动拼版框",
+        addCaptioned(f, r.autoOption, ControlKind::Radio, ctl::自动拼版框,
                      {0, static_cast<int>(i) * kRowPitch + 1, 20, 20}, "");
     }
     const int bottom = kRowsTop + kPressClassCount * kRowPitch;
-    addLabel(f, "单位标签", "", {kNameLeft, bottom + 14, 80, 16}, "单位：mm");
-    addButton(f, "印刷尺寸确定", "", {324, bottom + 10, 96, 24}, "确认，关闭");
+    addLabel(f, ctl::单位标签, "", {kNameLeft, bottom + 14, 80, 16}, "单位：mm");
+    addButton(f, ctl::印刷尺寸确定, "", {324, bottom + 10, 96, 24}, "确认，关闭");
 }
 
 std::string trimSpaces(const std::string& text) {
@@ -135,6 +122,24 @@ PressRangeWindow::PressRangeWindow(Platform& platform, SettingsStore& settings,
     form.width = 430;
     form.height = kRowsTop + kPressClassCount * kRowPitch + 44;
     addControls(form);
+
+    on(ctl::印刷尺寸确定).click = [this] { confirm(); };
+    for (const PressRow& r : kRows) {
+        on(r.showBox).click = [this, box = r.showBox] { countShownPresses(box); };
+        for (size_t k = 0; k < r.sizes.size(); ++k) {
+            const ControlName field = r.sizes[k];
+            Reactions& size = on(field);
+            size.filterKey = digitKey;
+            size.focusOut = [this, field] {
+                const std::string text = numberTextKeepingEmpty(form.get(field).text);
+                setText(field, nearlyEqual(toNumber(text), 0) ? "1" : text);
+            };
+            // A row can be shown and chosen once its largest size is known.
+            if (k < 2) size.textChanged = [this] { updatePressRowEnabling(); };
+        }
+        if (!r.nameField.text.empty())
+            on(r.nameField).focusOut = [this, field = r.nameField] { checkCustomPressName(field); };
+    }
     open();
 }
 
@@ -147,7 +152,7 @@ void PressRangeWindow::open() {
     // Rows never filled in stay unusable even when no field changed above.
     updatePressRowEnabling();
     for (const PressRow& r : kRows)
-        if (r.nameField)
+        if (!r.nameField.text.empty())
             setText(r.nameField, settings_.read(kPressRangeSection, pressKeyPrefix(r.press)));
     for (const PressRow& r : kRows) {
         const std::string shown = settings_.read(kPressRangeSection, pressShowKey(r.press));
@@ -157,15 +162,15 @@ void PressRangeWindow::open() {
     for (const PressRow& r : kRows)
         form.at(r.autoOption).checked = autoValue == pressAutoValue(r.press);
     if (nearlyEqual(toNumber(settings_.read(kUsageSection, kUsageKey)), 2)) {
-        form.at("是否显示标签").tooltip = "在拼版画面中是否显示此印刷机的印刷范围";
-        form.at("自动拼版标签").tooltip = "在按印刷机自动拼版时所选择的印刷机";
+        form.at(ctl::是否显示标签).tooltip = "在拼版画面中是否显示此印刷机的印刷范围";
+        form.at(ctl::自动拼版标签).tooltip = "在按印刷机自动拼版时所选择的印刷机";
     }
 }
 
 void PressRangeWindow::updatePressRowEnabling() {
     for (const PressRow& r : kRows) {
         const bool sized = !form.get(r.sizes[0]).text.empty() && !form.get(r.sizes[1]).text.empty();
-        for (const char* name : {r.showBox, r.autoOption}) {
+        for (const ControlName name : {r.showBox, r.autoOption}) {
             Control& c = form.at(name);
             c.enabled = sized;
             if (!sized) c.checked = false;
@@ -173,7 +178,7 @@ void PressRangeWindow::updatePressRowEnabling() {
     }
 }
 
-void PressRangeWindow::countShownPresses(const std::string& clickedBox) {
+void PressRangeWindow::countShownPresses(ControlName clickedBox) {
     const auto shown = std::count_if(
         kRows.begin(), kRows.end(), [&](const PressRow& r) { return form.get(r.showBox).checked; });
     if (shown <= kMaxShownPresses) return;
@@ -182,8 +187,8 @@ void PressRangeWindow::countShownPresses(const std::string& clickedBox) {
     form.at(clickedBox).checked = false;
 }
 
-void PressRangeWindow::checkCustomPressName(const std::string& field) {
-    const bool first = field == kRows[3].nameField;
+void PressRangeWindow::checkCustomPressName(ControlName field) {
+    const bool first = field.text == kRows[3].nameField.text;
     const PressRow& row = first ? kRows[3] : kRows[4];
     const PressRow& other = first ? kRows[4] : kRows[3];
     const std::string name = trimSpaces(form.get(field).text);
@@ -197,8 +202,8 @@ void PressRangeWindow::confirm() {
     std::vector<std::pair<std::string, std::string>> sizes;
     for (const PressRow& r : kRows) {
         for (size_t pair = 0; pair < 2; ++pair) {
-            const char* length = r.sizes[2 * pair];
-            const char* width = r.sizes[2 * pair + 1];
+            const ControlName length = r.sizes[2 * pair];
+            const ControlName width = r.sizes[2 * pair + 1];
             if (greater(toNumber(form.get(width).text), toNumber(form.get(length).text))) {
                 const std::string wider = form.get(width).text;
                 setText(width, form.get(length).text);
@@ -226,32 +231,6 @@ void PressRangeWindow::confirm() {
             choices.emplace_back(kAutoPressKey, pressAutoValue(r.press));
     settings_.writeAll(kPressRangeSection, choices);
     closed = true;
-}
-
-void PressRangeWindow::clicked(const std::string& name) {
-    if (name == "印刷尺寸确定") {
-        confirm();
-        return;
-    }
-    for (const PressRow& r : kRows)
-        if (name == r.showBox) countShownPresses(name);
-}
-
-void PressRangeWindow::textChanged(const std::string& name) {
-    if (isMaxField(name)) updatePressRowEnabling();
-}
-
-void PressRangeWindow::focusOut(const std::string& name) {
-    if (isNameField(name)) {
-        checkCustomPressName(name);
-    } else if (isSizeField(name)) {
-        const std::string text = numberTextKeepingEmpty(form.get(name).text);
-        setText(name, nearlyEqual(toNumber(text), 0) ? "1" : text);
-    }
-}
-
-KeyVerdict PressRangeWindow::filterKey(const std::string& name, char32_t ch) {
-    return isSizeField(name) ? digitKey(ch) : KeyVerdict::Accept;
 }
 
 }  // namespace tessavir

@@ -15,16 +15,11 @@ class PressRangeWindow : public WindowModel {
   public:
     PressRangeWindow(Platform& platform, SettingsStore& settings, std::string pressListPath);
 
-    void clicked(const std::string& name) override;
-    void textChanged(const std::string& name) override;
-    void focusOut(const std::string& name) override;
-    KeyVerdict filterKey(const std::string& name, char32_t ch) override;
-
   private:
     void open();
     void updatePressRowEnabling();
-    void countShownPresses(const std::string& clickedBox);
-    void checkCustomPressName(const std::string& field);
+    void countShownPresses(ControlName clickedBox);
+    void checkCustomPressName(ControlName field);
     void confirm();
 
     SettingsStore& settings_;

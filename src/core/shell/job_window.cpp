@@ -1,6 +1,8 @@
 #include "core/shell/job_window.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "core/box/box_style.h"
 #include "core/common/numbers.h"
@@ -9,14 +11,30 @@
 #include "core/job/job_writer.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
 #include "core/tools/paper_cost.h"
 
 namespace tessavir {
 namespace {
 
-constexpr const char* kModeRadios[] = {"手工", "按印刷机", "按纸张"};
-constexpr const char* kStrategyRadios[] = {"智能拼法", "省纸拼法"};
-constexpr const char* kResultList = "最终利用率列表框";
+using namespace main_ctl;
+
+constexpr ControlName kModeRadios[] = {手工, 按印刷机, 按纸张};
+constexpr ControlName kStrategyRadios[] = {智能拼法, 省纸拼法};
+
+// The fields behind the job file's field keys, in the same order: the file keys each field by
+// the field's own name.
+constexpr std::array<ControlName, kJobBoxFields.size()> kBoxFieldControls = {
+    长, 宽, 高, 插舌, 内舌, 粘位, 锁舌, 底高, 展开长, 展开宽};
+constexpr std::array<ControlName, kJobImpositionFields.size()> kImpositionControls = {
+    横拼数, 竖拼数, 横间距, 竖间距, 咬口, 修边};
+constexpr bool keyedByName(const auto& keys, const auto& controls) {
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (std::string_view(keys[i]) != controls[i].text) return false;
+    return true;
+}
+static_assert(keyedByName(kJobBoxFields, kBoxFieldControls));
+static_assert(keyedByName(kJobImpositionFields, kImpositionControls));
 
 std::string sizeText(const std::string& a, const std::string& b) {
     return a + " × " + b;
@@ -24,41 +42,41 @@ std::string sizeText(const std::string& a, const std::string& b) {
 
 JobImposition imposition(MainWindow& w) {
     JobImposition im;
-    im.mode = w.checked("手工")     ? JobMode::Manual
-              : w.checked("按纸张") ? JobMode::ByPaper
-                                    : JobMode::ByPress;
-    im.strategy = w.checked("省纸拼法") ? JobStrategy::PaperSaving : JobStrategy::Smart;
-    for (int m = 1; m <= 4; ++m)
-        if (w.checked("拼法" + std::to_string(m))) im.method = m;
+    im.mode = w.checked(手工)     ? JobMode::Manual
+              : w.checked(按纸张) ? JobMode::ByPaper
+                                  : JobMode::ByPress;
+    im.strategy = w.checked(省纸拼法) ? JobStrategy::PaperSaving : JobStrategy::Smart;
+    for (size_t m = 0; m < kMethodRadios.size(); ++m)
+        if (w.checked(kMethodRadios[m])) im.method = static_cast<int>(m) + 1;
     for (size_t i = 0; i < kJobImpositionFields.size(); ++i)
-        im.fields[i] = w.text(kJobImpositionFields[i]);
-    im.grainChanged = w.checked("改纸纹");
-    im.sheetPaper = w.checked("不使用卷筒纸");
-    im.twoPiece = w.checked("两片接");
-    im.sameContent = w.checked("两片内容一样");
-    im.twoPlates = w.checked("版选择框");
-    im.plate = w.checked("版2") ? 2 : 1;
-    im.workAndTurn = w.checked("自翻版选择框");
+        im.fields[i] = w.text(kImpositionControls[i]);
+    im.grainChanged = w.checked(改纸纹);
+    im.sheetPaper = w.checked(不使用卷筒纸);
+    im.twoPiece = w.checked(两片接);
+    im.sameContent = w.checked(两片内容一样);
+    im.twoPlates = w.checked(版选择框);
+    im.plate = w.checked(版2) ? 2 : 1;
+    im.workAndTurn = w.checked(自翻版选择框);
     // The search by paper shows its figures without either panel.
-    im.laidOut = w.form.get("拼法画板").visible || w.form.get("自动拼版画板").visible ||
-                 !w.text("拼后长").empty();
+    im.laidOut =
+        w.form.get(拼法画板).visible || w.form.get(自动拼版画板).visible || !w.text(拼后长).empty();
     // A roll width typed by hand over the one the layout chose: only the manual mode keeps it.
     if (im.mode == JobMode::Manual && im.laidOut && !im.sheetPaper &&
         w.layout.result.paper.source == PaperSource::TypedRoll)
-        im.typedRollWidth = w.text("卷筒宽");
-    if (w.form.get("自动拼版画板").visible) im.chosen = w.form.get(kResultList).selected;
+        im.typedRollWidth = w.text(卷筒宽);
+    if (w.form.get(自动拼版画板).visible) im.chosen = w.form.get(最终利用率列表框).selected;
     return im;
 }
 
 std::vector<JobFigure> layoutFigures(MainWindow& w) {
     std::vector<JobFigure> out;
-    if (w.text("拼后长").empty()) return out;
-    out.push_back({"拼后尺寸", sizeText(w.text("拼后长"), w.text("拼后宽"))});
-    out.push_back({"每张拼数", w.text("拼后总拼数")});
-    if (!w.text("卷筒宽").empty())
-        out.push_back({"纸张尺寸", sizeText(w.text("卷筒宽"), w.text("卷筒长"))});
-    out.push_back({"总拼数", w.text("总拼数")});
-    out.push_back({"纸张利用率", w.text("纸张利用率")});
+    if (w.text(拼后长).empty()) return out;
+    out.push_back({"拼后尺寸", sizeText(w.text(拼后长), w.text(拼后宽))});
+    out.push_back({"每张拼数", w.text(拼后总拼数)});
+    if (!w.text(卷筒宽).empty())
+        out.push_back({"纸张尺寸", sizeText(w.text(卷筒宽), w.text(卷筒长))});
+    out.push_back({"总拼数", w.text(总拼数)});
+    out.push_back({"纸张利用率", w.text(纸张利用率)});
     const PressFit& press = w.layout.result.press;
     if (!press.suggested.empty()) {
         const PressClass c = press.suggested.back();
@@ -73,7 +91,7 @@ std::vector<JobFigure> paperCostFigures(MainWindow& w, const std::optional<JobPa
     const PaperCostTexts cost = paperCostOf(
         jobPaperOf(w),
         paperCostInputsOf({in->copies, in->spoilagePercent, in->grammage, in->tonPrice}));
-    if (!cost.hasImposition) return {};
+    if (!cost.hasImposition || !cost.problem.empty()) return {};
     std::vector<JobFigure> out = {{"印数", in->copies},
                                   {"成本纸张", cost.paper},
                                   {"每张拼数", cost.copiesPerPaper},
@@ -87,7 +105,7 @@ std::vector<JobFigure> paperCostFigures(MainWindow& w, const std::optional<JobPa
 
 JobResults results(MainWindow& w, const std::optional<JobPaperCost>& paperCost) {
     JobResults r;
-    r.paperKind = w.form.get("纸张尺寸").caption;
+    r.paperKind = w.form.get(纸张尺寸).caption;
     r.layout = layoutFigures(w);
     r.paperCost = paperCostFigures(w, paperCost);
     return r;
@@ -129,7 +147,8 @@ Job captureJob(MainWindow& w) {
     Job job;
     job.details = w.jobDetails;
     job.style = styleIndex(w.style);
-    for (size_t i = 0; i < kJobBoxFields.size(); ++i) job.boxFields[i] = w.text(kJobBoxFields[i]);
+    for (size_t i = 0; i < kJobBoxFields.size(); ++i)
+        job.boxFields[i] = w.text(kBoxFieldControls[i]);
     job.imposition = imposition(w);
     if (w.paperCostShown) {
         const PaperCostInputTexts& p = *w.paperCostShown;
@@ -142,27 +161,27 @@ Job captureJob(MainWindow& w) {
 std::vector<std::string> applyJob(MainWindow& w, const Job& job) {
     const JobImposition& im = job.imposition;
     w.jobDetails = job.details;
-    w.itemChosen("卷帘式菜单1", job.style);
-    for (size_t i = 0; i < kJobBoxFields.size(); ++i) paste(w, kJobBoxFields[i], job.boxFields[i]);
+    w.itemChosen(卷帘式菜单1, job.style);
+    for (size_t i = 0; i < kJobBoxFields.size(); ++i)
+        paste(w, kBoxFieldControls[i], job.boxFields[i]);
     chooseRadio(w, kModeRadios[static_cast<size_t>(im.mode)]);
     chooseRadio(w, kStrategyRadios[static_cast<size_t>(im.strategy)]);
-    setCheck(w, "改纸纹", im.grainChanged);
-    setCheck(w, "不使用卷筒纸", im.sheetPaper);
-    setCheck(w, "两片接", im.twoPiece);
-    setCheck(w, "两片内容一样", im.sameContent);
+    setCheck(w, 改纸纹, im.grainChanged);
+    setCheck(w, 不使用卷筒纸, im.sheetPaper);
+    setCheck(w, 两片接, im.twoPiece);
+    setCheck(w, 两片内容一样, im.sameContent);
     for (size_t i = 0; i < kJobImpositionFields.size(); ++i)
-        paste(w, kJobImpositionFields[i], im.fields[i]);
-    setCheck(w, "自翻版选择框", im.workAndTurn);
+        paste(w, kImpositionControls[i], im.fields[i]);
+    setCheck(w, 自翻版选择框, im.workAndTurn);
     if (im.laidOut) {
-        click(w, "自动拼版和手工试拼");
-        const std::string method = "拼法" + std::to_string(im.method);
-        chooseRadio(w, method);
-        setCheck(w, "版选择框", im.twoPlates);
-        chooseRadio(w, im.plate == 2 ? "版2" : "版1");
-        if (im.chosen >= 0 && im.chosen != w.form.get(kResultList).selected &&
-            im.chosen < static_cast<int>(w.form.get(kResultList).items.size()))
-            w.itemChosen(kResultList, im.chosen);
-        if (!im.typedRollWidth.empty()) paste(w, "卷筒宽", im.typedRollWidth);
+        click(w, 自动拼版和手工试拼);
+        chooseRadio(w, kMethodRadios[static_cast<size_t>(std::clamp(im.method, 1, 4) - 1)]);
+        setCheck(w, 版选择框, im.twoPlates);
+        chooseRadio(w, im.plate == 2 ? 版2 : 版1);
+        if (im.chosen >= 0 && im.chosen != w.form.get(最终利用率列表框).selected &&
+            im.chosen < static_cast<int>(w.form.get(最终利用率列表框).items.size()))
+            w.itemChosen(最终利用率列表框, im.chosen);
+        if (!im.typedRollWidth.empty()) paste(w, 卷筒宽, im.typedRollWidth);
     }
     if (job.paperCost) {
         const JobPaperCost& p = *job.paperCost;

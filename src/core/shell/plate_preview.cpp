@@ -32,12 +32,12 @@ PlatePreviewWindow::PlatePreviewWindow(Platform& platform, const Canvas& composi
     picture.setGeometry(kPreviewMargin, kPreviewMargin, width, height);
     form.width = std::clamp(width + 2 * kPreviewMargin, kPreviewMinWidth, kPreviewMaxWidth);
     form.height = std::clamp(height + 2 * kPreviewMargin, kPreviewMinHeight, kPreviewMaxHeight);
-    form.add(makeControl("画板3", ControlKind::Canvas, "",
+    form.add(makeControl(plate_preview_ctl::画板3, ControlKind::Canvas, "",
                          {kPreviewMargin, kPreviewMargin, width, height}));
 }
 
 Canvas* PlatePreviewWindow::canvas(const std::string& name) {
-    return name == "画板3" ? &picture : nullptr;
+    return name == plate_preview_ctl::画板3.text ? &picture : nullptr;
 }
 
 void openPlatePreview(MainWindow& w) {

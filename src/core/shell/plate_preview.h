@@ -5,10 +5,15 @@
 
 #include <string>
 
+#include "core/form/control_name.h"
 #include "core/form/window_model.h"
 #include "core/imposition/plate_composite.h"
 
 namespace tessavir {
+
+namespace plate_preview_ctl {
+TESSAVIR_CONTROL(画板3);
+}  // namespace plate_preview_ctl
 
 class MainWindow;
 

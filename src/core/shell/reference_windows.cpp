@@ -42,6 +42,9 @@ void openCustomPaperWindow(MainWindow& w, int belowMiddle) {
 void openToolsWindow(MainWindow& w) {
     ToolsWindow window(w.platform(), w.settings, jobPaperOf(w), w.jobPaperCost);
     w.platform().runModal(window);
+    // Left with Esc, the visit leaves nothing behind; closed by its button or its title bar, what
+    // the paper-cost page showed stays for the proof.
+    if (window.discarded) return;
     w.paperCostShown = window.paperCostInputs();
     if (w.jobPaperCost) w.jobPaperCost = w.paperCostShown;
 }

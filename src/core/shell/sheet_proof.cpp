@@ -125,6 +125,10 @@ ProofSection paperCostSection(MainWindow& w) {
         s.rows.push_back({"纸张", "没有合适的纸张，无法计算"});
         return s;
     }
+    if (!cost.problem.empty()) {
+        s.rows.push_back({"纸张", cost.problem});
+        return s;
+    }
     s.rows.push_back({"纸张", cost.paper});
     s.rows.push_back({"每张拼数", withUnit(cost.copiesPerPaper, "个")});
     s.rows.push_back({"用纸张数", withUnit(cost.papers, "张")});

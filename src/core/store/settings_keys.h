@@ -37,8 +37,9 @@ inline constexpr const char* kLayoutSection = "拼版";
 // The cut table: lengths and widths, each keyed by the cut slot.
 inline constexpr const char* kCutLengthSection = "长";
 inline constexpr const char* kCutWidthSection = "宽";
-// The names the user gave the special paper series.
+// The names the user gave the special paper series, one key per series.
 inline constexpr const char* kSeriesNameSection = "印刷纸张";
+inline constexpr std::array<const char*, 3> kSeriesNameKeys = {"自定义1", "自定义2", "自定义3"};
 
 // The tools window's kept values.
 inline constexpr const char* kExchangeRateSection = "汇率";

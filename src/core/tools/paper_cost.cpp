@@ -51,9 +51,13 @@ PaperCostTexts paperCostOf(const JobPaper& paper, const PaperCostInputs& in) {
         (sheet ? paper.cutsPerFullSheet > 0 && usable(paper.fullLength) && usable(paper.fullWidth)
                : usable(paper.paperWidth) && usable(paper.paperLength));
     out.hasImposition = paperKnown && usable(paper.copiesPerPaper);
-    if (!out.hasImposition || !usable(in.copies) || !std::isfinite(in.spoilagePercent) ||
-        in.spoilagePercent < 0)
+    if (!out.hasImposition) return out;
+    if (!std::isfinite(in.spoilagePercent) || in.spoilagePercent < 0 ||
+        in.spoilagePercent > kMaxSpoilagePercent) {
+        out.problem = kSpoilageOutOfRange;
         return out;
+    }
+    if (!usable(in.copies)) return out;
 
     const double papers =
         ceilingOfQuotient(in.copies * (100 + in.spoilagePercent), 100 * paper.copiesPerPaper);
@@ -69,7 +73,7 @@ PaperCostTexts paperCostOf(const JobPaper& paper, const PaperCostInputs& in) {
     const double perCopy = cost / in.copies;
     if (!std::isfinite(papers) || !std::isfinite(weight) || !std::isfinite(cost) ||
         !std::isfinite(perCopy))
-        return {true, {}, {}, {}, {}, {}, {}, {}};
+        return {true, {}, {}, {}, {}, {}, {}, {}, {}};
 
     out.paper = paperText(paper);
     out.copiesPerPaper = formatNumber(paper.copiesPerPaper);

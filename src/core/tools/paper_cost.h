@@ -32,7 +32,12 @@ struct PaperCostTexts {
     std::string weightKg;        // 用纸重量, 2 decimals
     std::string cost;            // 纸张成本 in yuan, 2 decimals
     std::string costPerCopy;     // 单个成本 in yuan, 4 decimals
+    std::string problem;         // why an input gives no figures, shown in red; empty when none
 };
+
+// Spoilage is a share of the copies ordered: more than as many again is a slip of the keyboard.
+inline constexpr double kMaxSpoilagePercent = 100;
+inline constexpr const char* kSpoilageOutOfRange = "损耗率应在 0 到 100 之间";
 
 struct PaperCostInputs {
     double copies = 0;           // 印数

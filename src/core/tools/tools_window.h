@@ -26,29 +26,24 @@ class ToolsWindow : public WindowModel {
     ToolsWindow(Platform& platform, SettingsStore& settings, const JobPaper& job = {},
                 std::optional<PaperCostInputTexts> paperCost = std::nullopt);
 
-    void clicked(const std::string& name) override;
-    void textChanged(const std::string& name) override;
-    void keyReleased(const std::string& name) override;
-    void focusOut(const std::string& name) override;
-    KeyVerdict filterKey(const std::string& name, char32_t ch) override;
-    void itemChosen(const std::string& name, int index) override;
-
     // The paper-cost page's inputs as it shows them now.
     PaperCostInputTexts paperCostInputs() const;
 
+    bool discarded = false;  // left with Esc: nothing the visit changed is kept
+
   private:
-    double number(const std::string& name) const;
+    void react();
+    double number(ControlName name) const;
     PaperSheet sheet() const;
     void open();
     void paperTypeChosen();
     void convertCurrency();
     void convertToYuan();
-    void convertAreaPrice(const char* fromValue, const char* fromUnit, const char* toValue,
-                          const char* toUnit);
+    void convertAreaPrice(ControlName fromValue, ControlName fromUnit, ControlName toValue,
+                          ControlName toUnit);
     void pricesFromTonPrice();
     void pricesFromReamPrice();
     void pricesFromSheetPrice();
-    void mirror(const std::string& name);
     void computePaperCost();
 
     SettingsStore& settings_;

@@ -225,6 +225,19 @@ TEST_F(PaperCostPage, WithoutAnImpositionItAsksForOne) {
     EXPECT_EQ(text("用纸成本提示"), "");
 }
 
+TEST_F(PaperCostPage, ASpoilageBeyondAHundredPercentShowsItsReasonInRed) {
+    open(quarterSheet());
+    typeInto(*window, "损耗率", U"5000");
+    EXPECT_EQ(text("用纸成本提示"), "损耗率应在 0 到 100 之间");
+    EXPECT_EQ(window->form.get("用纸成本提示").textColor, kRed);
+    for (const char* name : {"用纸张数", "全张数", "用纸重量", "纸张成本", "单个成本"})
+        EXPECT_EQ(text(name), "") << name;
+    typeInto(*window, "损耗率", U"100");
+    EXPECT_EQ(text("用纸成本提示"), "");
+    EXPECT_EQ(window->form.get("用纸成本提示").textColor, kBlack);
+    EXPECT_EQ(text("用纸张数"), "500");
+}
+
 TEST_F(PaperCostPage, TheSpoilageIsKeptOnlyByTheCloseButton) {
     open(quarterSheet());
     typeInto(*window, "损耗率", U"5.5");
