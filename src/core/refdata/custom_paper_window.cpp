@@ -38,6 +38,8 @@ CustomPaperWindow::CustomPaperWindow(Platform& platform, SettingsStore& settings
              "自定义拼版纸张：        x        mm");
     addEdit(form, ctl::自定义长, "", {108, 12, 52, 21});
     addEdit(form, ctl::自定义宽, "", {171, 12, 52, 21});
+    form.at(ctl::自定义长).tooltip = "自定义纸张的长，单位 mm，须大于 0";
+    form.at(ctl::自定义宽).tooltip = "自定义纸张的宽，单位 mm，须大于 0";
     addButton(form, ctl::参考正大纸, "", {10, 46, 96, 24}, "正大度纸");
     addButton(form, ctl::自定义尺寸确定, "", {274, 46, 96, 24}, "确认，关闭");
     setText(ctl::自定义长, settings_.read(kCustomPaperSection, kCustomPaperLengthKey));

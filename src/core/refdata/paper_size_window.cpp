@@ -43,8 +43,10 @@ void addControls(Form& f) {
     for (size_t s = 0; s < kSeries.size(); ++s) {
         addCaptioned(f, kSeries[s].radio, ControlKind::Radio, ctl::纸张系列框,
                      {radioLeft[s], 2, 60, 20}, kSeries[s].caption, s == 0);
-        if (!kSeries[s].nameBox.text.empty())
+        if (!kSeries[s].nameBox.text.empty()) {
             addEdit(f, kSeries[s].nameBox, "", {8 + radioLeft[s] + 18, 7, 60, 21});
+            f.at(kSeries[s].nameBox).tooltip = "这种特规纸的名称";
+        }
     }
 
     for (int method = 1; method <= 3; ++method)
@@ -64,6 +66,9 @@ void addControls(Form& f) {
                      {left + kEditWidth + 3, top + 3, kCrossWidth - 3, 16}, "x");
             addEdit(f, cutWidthField(position), "",
                     {left + kEditWidth + kCrossWidth, top, kEditWidth, kEditHeight});
+            const std::string what = division == 0 ? "全开纸张" : caption + "裁切后的成品";
+            f.at(cutLengthField(position)).tooltip = what + "的长，单位 mm";
+            f.at(cutWidthField(position)).tooltip = what + "的宽，单位 mm";
         }
     }
     addLabel(f, ctl::单位标签, "", {kPairsLeft + kPairPitch + 22, kGridTop + 3, 64, 16},

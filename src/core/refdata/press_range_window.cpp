@@ -72,10 +72,12 @@ constexpr int kEditWidth = 46, kPairWidth = 102;
 constexpr int kRowsTop = 30, kRowPitch = 26;
 
 void addPair(Form& f, const std::string& crossName, int left, int top, ControlName length,
-             ControlName width) {
+             ControlName width, const char* which) {
     addEdit(f, length, "", {left, top, kEditWidth, 21});
+    f.at(length).tooltip = std::string(which) + "印刷尺寸的长，单位 mm，0 读作 1";
     addLabel(f, crossName, "", {left + kEditWidth + 2, top + 3, 8, 16}, "x");
     addEdit(f, width, "", {left + kPairWidth - kEditWidth, top, kEditWidth, 21});
+    f.at(width).tooltip = std::string(which) + "印刷尺寸的宽，单位 mm，0 读作 1";
 }
 
 void addControls(Form& f) {
@@ -93,10 +95,12 @@ void addControls(Form& f) {
         if (r.caption)
             addLabel(f, std::string(r.caption) + "标签", "", {kNameLeft, top + 3, 64, 16},
                      r.caption);
-        else
+        else {
             addEdit(f, r.nameField, "", {kNameLeft - 2, top, 64, 21});
-        addPair(f, "最大乘号" + row, kMaxLeft, top, r.sizes[0], r.sizes[1]);
-        addPair(f, "最小乘号" + row, kMinLeft, top, r.sizes[2], r.sizes[3]);
+            f.at(r.nameField).tooltip = "自定义印刷机的名称，不能与其它印刷机同名";
+        }
+        addPair(f, "最大乘号" + row, kMaxLeft, top, r.sizes[0], r.sizes[1], "最大");
+        addPair(f, "最小乘号" + row, kMinLeft, top, r.sizes[2], r.sizes[3], "最小");
         addCaptioned(f, r.showBox, ControlKind::CheckBox, "", {kShowLeft, top + 1, 20, 20}, "");
         addCaptioned(f, r.autoOption, ControlKind::Radio, ctl::自动拼版框,
                      {0, static_cast<int>(i) * kRowPitch + 1, 20, 20}, "");

@@ -20,6 +20,7 @@ RollWidthWindow::RollWidthWindow(Platform& platform, SettingsStore& settings)
              "请将卷筒纸宽度输入下面空白处，宽度之间以“,”(半角逗号)分隔。");
     addEdit(form, ctl::卷筒纸尺寸, "", {10, 44, 360, 76});
     form.at(ctl::卷筒纸尺寸).multiLine = true;
+    form.at(ctl::卷筒纸尺寸).tooltip = "可用的卷筒纸宽度，单位 mm，以半角逗号分隔；空项和 0 不用";
     addLabel(form, ctl::单位标签, "", {316, 124, 54, 16}, "单位：mm");
     addCaptioned(form, ctl::最短长度, ControlKind::CheckBox, "", {10, 124, 280, 20},
                  "卷筒纸最少分割长度是500mm 。");

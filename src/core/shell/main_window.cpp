@@ -9,6 +9,7 @@
 #include "core/shell/dimension_fields.h"
 #include "core/shell/imposition_events.h"
 #include "core/shell/main_window_control_names.h"
+#include "core/shell/input_tips.h"
 #include "core/shell/main_window_controls.h"
 #include "core/shell/results.h"
 #include "core/shell/style_selection.h"
@@ -26,6 +27,7 @@ MainWindow::MainWindow(Platform& platform, ProgramFiles programFiles)
     addFrameControls(form);
     addBoxGroupControls(form);
     addImpositionControls(form);
+    describeMainWindowInputs(form);
     areaCanvas.setGeometry(10, 10, 720, 720);
     areaCanvas.setBackground(kWindowBackground);
     // Shapes on the drawing area are outlines: the paper outline, drawn last, must not hide the
