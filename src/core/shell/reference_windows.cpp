@@ -4,6 +4,7 @@
 #include "core/refdata/paper_size_window.h"
 #include "core/refdata/press_range_window.h"
 #include "core/refdata/roll_width_window.h"
+#include "core/shell/job_details_window.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
@@ -37,6 +38,12 @@ void openCustomPaperWindow(MainWindow& w, int belowMiddle) {
     // The main window shows the size as stored; its first paper field holds the long side.
     w.setText(main_ctl::卷筒宽, w.readSettingText(kCustomPaperSection, kCustomPaperLengthKey));
     w.setText(main_ctl::卷筒长, w.readSettingText(kCustomPaperSection, kCustomPaperWidthKey));
+}
+
+void openJobDetailsWindow(MainWindow& w) {
+    JobDetailsWindow window(w.platform(), w.jobDetails, todayText());
+    w.platform().runModal(window);
+    if (window.confirmed) w.jobDetails = window.details();
 }
 
 void openToolsWindow(MainWindow& w) {

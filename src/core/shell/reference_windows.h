@@ -13,5 +13,7 @@ void openRollWidthWindow(MainWindow& w);
 // in the paper fields 卷筒宽 and 卷筒长 once the window has closed.
 void openCustomPaperWindow(MainWindow& w, int belowMiddle);
 void openToolsWindow(MainWindow& w);
+// 任务信息: confirmed details become the job's.
+void openJobDetailsWindow(MainWindow& w);
 
 }  // namespace tessavir

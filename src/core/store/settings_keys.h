@@ -49,6 +49,9 @@ inline constexpr const char* kTonPriceKey = "吨价";
 inline constexpr const char* kCostSection = "用纸成本";
 inline constexpr const char* kSpoilageKey = "损耗率";
 
+// The desktop program's own: the job files opened last, newest first, under the keys "1" to "8".
+inline constexpr const char* kRecentJobsSection = "最近打开";
+
 // "2" shows the balloon tips of the windows.
 inline constexpr const char* kUsageSection = "使用说明";
 inline constexpr const char* kUsageKey = "使用说明";

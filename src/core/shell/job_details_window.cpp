@@ -1,0 +1,83 @@
+#include "core/shell/job_details_window.h"
+
+#include <ctime>
+
+#include "core/form/control_builders.h"
+#include "core/job/job_values.h"
+
+namespace tessavir {
+
+namespace ctl = job_details_ctl;
+
+std::string todayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return "";
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+JobDetailsWindow::JobDetailsWindow(Platform& platform, const JobDetails& details,
+                                   const std::string& today)
+    : WindowModel(platform) {
+    form.name = "JobDetailsWindow";
+    form.title = "任务信息";
+    form.width = 360;
+    form.height = 236;
+    form.initialFocus = ctl::任务名称;
+    const struct {
+        ControlName label, field;
+        const char* caption;
+        const std::string& text;
+        const char* tip;
+    } rows[] = {
+        {ctl::任务名称标签, ctl::任务名称, "任务名称", details.name,
+         "这份报价的名称，也是任务文件的默认文件名"},
+        {ctl::客户标签, ctl::客户, "客户", details.customer, "客户的名称"},
+        {ctl::日期标签, ctl::日期, "日期", details.date.empty() ? today : details.date,
+         "报价日期，默认为今天"},
+    };
+    int top = 12;
+    for (const auto& r : rows) {
+        addLabel(form, r.label, "", {12, top + 3, 60, 16}, r.caption);
+        addEdit(form, r.field, "", {76, top, 270, 21}, r.text);
+        form.at(r.field).tooltip = r.tip;
+        top += 28;
+    }
+    addLabel(form, ctl::备注标签, "", {12, top + 3, 60, 16}, "备注");
+    addEdit(form, ctl::备注, "", {76, top, 270, 80}, details.note);
+    form.at(ctl::备注).multiLine = true;
+    form.at(ctl::备注).tooltip = "报价单上的备注，可以写几行";
+    addButton(form, ctl::任务信息确定, "", {150, 200, 96, 24}, "确定");
+    addButton(form, ctl::任务信息取消, "", {250, 200, 96, 24}, "取消");
+
+    on(ctl::任务信息确定).click = [this] {
+        // What the job file could not hold is refused here, not when the job is saved.
+        const struct {
+            ControlName field;
+            const char* caption;
+            TextKind kind;
+        } checks[] = {{ctl::任务名称, "任务名称", TextKind::Line},
+                      {ctl::客户, "客户", TextKind::Line},
+                      {ctl::日期, "日期", TextKind::Line},
+                      {ctl::备注, "备注", TextKind::Paragraph}};
+        for (const auto& c : checks) {
+            const std::string problem = textProblem(form.get(c.field).text, c.kind);
+            if (!problem.empty()) {
+                platform_.showMessage("错误", std::string(c.caption) + problem, MessageIcon::Error);
+                return;
+            }
+        }
+        confirmed = true;
+        closed = true;
+    };
+    on(ctl::任务信息取消).click = [this] { closed = true; };
+}
+
+JobDetails JobDetailsWindow::details() const {
+    return {form.get(ctl::任务名称).text, form.get(ctl::客户).text, form.get(ctl::日期).text,
+            form.get(ctl::备注).text};
+}
+
+}  // namespace tessavir

@@ -1,0 +1,39 @@
+#pragma once
+// JobDetailsWindow ("任务信息"): the job's name, customer, date and note, which the proof and the
+// quotation carry. 确定 keeps what was typed; 取消 and the title bar keep the details as they were.
+
+#include <string>
+
+#include "core/form/control_name.h"
+#include "core/form/window_model.h"
+#include "core/job/job.h"
+
+namespace tessavir {
+
+namespace job_details_ctl {
+TESSAVIR_CONTROL(任务名称标签);
+TESSAVIR_CONTROL(任务名称);
+TESSAVIR_CONTROL(客户标签);
+TESSAVIR_CONTROL(客户);
+TESSAVIR_CONTROL(日期标签);
+TESSAVIR_CONTROL(日期);
+TESSAVIR_CONTROL(备注标签);
+TESSAVIR_CONTROL(备注);
+TESSAVIR_CONTROL(任务信息确定);
+TESSAVIR_CONTROL(任务信息取消);
+}  // namespace job_details_ctl
+
+// Today as the date field shows it by default: YYYY-MM-DD, local time.
+std::string todayText();
+
+class JobDetailsWindow : public WindowModel {
+  public:
+    // `today`: the date a job without one is given.
+    JobDetailsWindow(Platform& platform, const JobDetails& details, const std::string& today);
+
+    // The details as typed; meaningful when `confirmed`.
+    JobDetails details() const;
+    bool confirmed = false;
+};
+
+}  // namespace tessavir

@@ -1,0 +1,86 @@
+#include "core/shell/job_session.h"
+
+#include <cstdio>
+
+#include "core/box/box_style.h"
+#include "core/job/job_reader.h"
+#include "core/job/job_writer.h"
+#include "core/shell/job_window.h"
+#include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
+#include "core/shell/program_files.h"
+#include "core/store/file_io.h"
+
+namespace tessavir {
+namespace {
+
+Job inputsOf(Job job) {
+    job.results = {};
+    return job;
+}
+
+std::string fileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
+// Characters a file name cannot hold, or that file managers handle badly, become '_'.
+std::string safeFileName(std::string name) {
+    for (char& c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == ':' || c == '*' ||
+            c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+            c = '_';
+    return name;
+}
+
+}  // namespace
+
+JobSession sessionOf(MainWindow& w, std::string path) {
+    return {std::move(path), inputsOf(captureJob(w))};
+}
+
+bool hasUnsavedChanges(MainWindow& w, const JobSession& session) {
+    return inputsOf(captureJob(w)) != session.saved;
+}
+
+std::string jobWindowTitle(const JobSession& session, const JobDetails& details, bool changed) {
+    std::string name = details.name;
+    if (name.empty()) name = fileNameOf(session.path);
+    if (name.empty()) name = "未命名";
+    return name + (changed ? " *" : "") + " - Tessavir";
+}
+
+std::string suggestedJobFileName(MainWindow& w) {
+    if (!w.jobDetails.name.empty()) return safeFileName(w.jobDetails.name) + ".tessavir";
+    using namespace main_ctl;
+    const std::string size = isTypedFlatStyle(w.style)
+                                 ? w.text(展开长) + "x" + w.text(展开宽)
+                                 : w.text(长) + "x" + w.text(宽) + "x" + w.text(高);
+    return safeFileName(styleMenuText(w.style) + "_" + size) + ".tessavir";
+}
+
+WriteResult writeRecoveryCopy(const ProgramFiles& files, const Job& job, const std::string& path) {
+    const WriteResult written = writeFileAtomically(files.recoveryPath(), jobText(job));
+    if (!written) return written;
+    return writeFileAtomically(files.recoveryOriginPath(), path);
+}
+
+std::optional<RecoveredJob> readRecoveryCopy(const ProgramFiles& files) {
+    JobReadResult read = openJob(files.recoveryPath());
+    if (!read.job) return std::nullopt;
+    RecoveredJob out{std::move(*read.job), {}};
+    const FileContent origin = readWholeFile(files.recoveryOriginPath(), 64 * 1024);
+    if (origin.status == ReadStatus::Ok && origin.bytes.find_first_of("\n\r") == std::string::npos)
+        out.path = origin.bytes;
+    return out;
+}
+
+void removeRecoveryCopy(const ProgramFiles& files) {
+    std::remove(files.recoveryPath().c_str());
+    std::remove(files.recoveryOriginPath().c_str());
+}
+
+}  // namespace tessavir

@@ -1,0 +1,130 @@
+// The job the desktop program works on: unsaved changes, the title that shows them, the copy of
+// unsaved work, and the job's details.
+
+#include "core/shell/job_session.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "../support/main_window_test.h"
+#include "../support/window_user.h"
+#include "core/shell/job_details_window.h"
+#include "core/shell/job_window.h"
+#include "core/shell/program_files.h"
+
+namespace tessavir::testing {
+namespace {
+
+struct JobSessionTest : MainWindowTest {
+    JobSessionTest() {
+        prepareProgramFiles(ProgramFiles{dir.path});
+        window.initialise();
+    }
+};
+
+TEST_F(JobSessionTest, AnInputChangeIsUnsavedUntilTheJobIsSaved) {
+    JobSession session = sessionOf(window, "");
+    EXPECT_FALSE(hasUnsavedChanges(window, session));
+    paste("长", "120");
+    EXPECT_TRUE(hasUnsavedChanges(window, session));
+    paste("长", "150");  // back to what was saved
+    EXPECT_FALSE(hasUnsavedChanges(window, session));
+
+    click("自动拼版和手工试拼");
+    EXPECT_TRUE(hasUnsavedChanges(window, session));
+    const std::string path = dir.path + "job.tessavir";
+    ASSERT_EQ(saveWindowJob(window, path), "");
+    session = sessionOf(window, path);
+    EXPECT_FALSE(hasUnsavedChanges(window, session));
+    window.itemChosen("最终利用率列表框", 1);
+    EXPECT_TRUE(hasUnsavedChanges(window, session)) << "another entry of the result list";
+    window.itemChosen("最终利用率列表框", 0);
+    window.jobDetails.customer = "甲公司";
+    EXPECT_TRUE(hasUnsavedChanges(window, session)) << "the details";
+}
+
+TEST(JobWindowTitle, NamesTheJobAndMarksUnsavedChanges) {
+    struct Case {
+        std::string path, name;
+        bool changed;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"", "", false, "未命名 - Tessavir"},
+        {"", "", true, "未命名 * - Tessavir"},
+        {"/报价/纸盒.tessavir", "", false, "纸盒 - Tessavir"},
+        {"/报价/纸盒.tessavir", "甲公司彩盒", true, "甲公司彩盒 * - Tessavir"},
+        {"/报价/.tessavir", "", false, ".tessavir - Tessavir"},
+    };
+    for (const Case& c : cases) {
+        JobSession session{c.path, {}};
+        JobDetails details;
+        details.name = c.name;
+        EXPECT_EQ(jobWindowTitle(session, details, c.changed), c.title) << c.path;
+    }
+}
+
+TEST_F(JobSessionTest, ASaveSuggestsTheJobsNameOrTheStyleAndSize) {
+    paste("长", "120");
+    paste("宽", "70");
+    paste("高", "45");
+    EXPECT_EQ(suggestedJobFileName(window), "上盖扣底_120x70x45.tessavir");
+    choose(8);
+    paste("展开长", "300");
+    paste("展开宽", "200");
+    EXPECT_EQ(suggestedJobFileName(window), "其它盒型_混拼（展开尺寸）_300x200.tessavir");
+    window.jobDetails.name = "甲/乙:盒";
+    EXPECT_EQ(suggestedJobFileName(window), "甲_乙_盒.tessavir");
+}
+
+TEST_F(JobSessionTest, TheRecoveryCopyComesBackAsItWasWrittenAndGoesOnAQuit) {
+    const ProgramFiles files{dir.path};
+    EXPECT_FALSE(readRecoveryCopy(files));
+    paste("长", "123");
+    const Job job = captureJob(window);
+    ASSERT_TRUE(writeRecoveryCopy(files, job, "/报价/纸盒.tessavir"));
+    const auto back = readRecoveryCopy(files);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->job, job);
+    EXPECT_EQ(back->path, "/报价/纸盒.tessavir");
+    removeRecoveryCopy(files);
+    EXPECT_FALSE(readRecoveryCopy(files));
+
+    // A copy cut short by a crash during the write is not offered.
+    std::ofstream(files.recoveryPath()) << "{\"format\": \"tessavir-job\", \"ver";
+    EXPECT_FALSE(readRecoveryCopy(files));
+}
+
+TEST_F(JobSessionTest, TheDetailsWindowKeepsWhatIsConfirmedAndNothingElse) {
+    JobDetails details;
+    details.name = "彩盒";
+    {
+        JobDetailsWindow w(platform, details, "2026-12-14");
+        EXPECT_EQ(w.form.get("日期").text, "2026-12-14") << "a job without a date gets today";
+        EXPECT_EQ(w.form.get("任务名称").text, "彩盒");
+        pasteInto(w, "客户", "甲公司");
+        clickControl(w, "任务信息取消");
+        EXPECT_TRUE(w.closed);
+        EXPECT_FALSE(w.confirmed);
+    }
+    JobDetailsWindow w(platform, details, "2026-12-14");
+    pasteInto(w, "客户", "甲公司");
+    pasteInto(w, "备注", "第一行\n第二行");
+    clickControl(w, "任务信息确定");
+    ASSERT_TRUE(w.confirmed);
+    EXPECT_EQ(w.details().customer, "甲公司");
+    EXPECT_EQ(w.details().note, "第一行\n第二行");
+    EXPECT_EQ(w.details().date, "2026-12-14");
+
+    JobDetailsWindow bad(platform, details, "2026-12-14");
+    pasteInto(bad, "客户", "甲\x01公司");
+    clickControl(bad, "任务信息确定");
+    EXPECT_FALSE(bad.closed) << "a text the job file cannot hold is refused";
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().text, "客户含有控制字符");
+}
+
+}  // namespace
+}  // namespace tessavir::testing
