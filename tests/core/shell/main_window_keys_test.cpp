@@ -57,8 +57,9 @@ TEST_F(MainWindowKeys, TabGoesThroughTheBoxThenItsFlaps) {
         // The fields not in use are passed over for good: the round goes on to the other groups.
         for (int i = 0; i < 200 && at != "长"; ++i) {
             at = pressKey(window, at, Key::Tab);
+            if (at == "长") break;
             for (ControlName field : main_ctl::kBoxFields)
-                if (at != "长") EXPECT_NE(at, field.text) << "style " << c.style;
+                EXPECT_NE(at, field.text) << "style " << c.style;
         }
         EXPECT_EQ(at, "长") << "style " << c.style;
     }
