@@ -122,7 +122,7 @@ PressRangeWindow::PressRangeWindow(Platform& platform, SettingsStore& settings,
     form.width = 430;
     form.height = kRowsTop + kPressClassCount * kRowPitch + 44;
     // Enter confirms as "确认，关闭" does; Escape closes without storing.
-    keys = {.defaultButton = "印刷尺寸确定", .escapeCloses = true};
+    keys = {.defaultButton = std::string(ctl::印刷尺寸确定), .escapeCloses = true};
     addControls(form);
 
     on(ctl::印刷尺寸确定).click = [this] { confirm(); };
