@@ -5,6 +5,8 @@
 #include "cli/driver_platform.h"
 #include "core/box/box_style.h"
 #include "core/common/utf8.h"
+#include "core/form/key_press.h"
+#include "core/form/tab_order.h"
 #include "core/form/window_model.h"
 #include "core/shell/main_window_control_names.h"
 
@@ -40,18 +42,44 @@ bool parseIndex(const std::string& text, int& out) {
 std::string checkUsable(WindowModel& window, const std::string& name) {
     const Control* c = window.form.find(name);
     if (!c) return "no control named " + name + " in " + window.form.title;
-    for (const Control* p = c; p; p = p->parent.empty() ? nullptr : window.form.find(p->parent)) {
-        if (!p->visible || (p != c && p->kind == ControlKind::TabPage && !p->checked))
+    switch (reachOf(window.form, *c)) {
+        case Reach::Hidden:
             return "control " + name + " is hidden";
-        if (!p->enabled) return "control " + name + " is disabled";
+        case Reach::Disabled:
+            return "control " + name + " is disabled";
+        case Reach::Usable:
+            break;
     }
     return {};
+}
+
+struct KeyName {
+    const char* name;
+    Key key;
+};
+constexpr KeyName kKeys[] = {{"Enter", Key::Enter},
+                             {"Escape", Key::Escape},
+                             {"Tab", Key::Tab},
+                             {"Up", Key::Up},
+                             {"Down", Key::Down}};
+
+bool isKeyName(const std::string& text) {
+    for (const KeyName& k : kKeys)
+        if (text == k.name) return true;
+    return false;
+}
+
+Key keyNamed(const std::string& text) {
+    for (const KeyName& k : kKeys)
+        if (text == k.name) return k.key;
+    return Key::Enter;
 }
 
 }  // namespace
 
 std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& i,
-                                  std::string& error) {
+                                  std::string& error, bool& withUsage) {
+    withUsage = true;
     const std::string& flag = args[i];
     Action a;
     auto needValue = [&]() -> const std::string* {
@@ -92,6 +120,7 @@ std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& 
         {"--double-click", ActionKind::DoubleClick, false},
         {"--pick", ActionKind::Pick, true},
         {"--spin", ActionKind::Spin, true},
+        {"--key", ActionKind::Key, true},
     };
     for (const Named& n : kinds) {
         if (flag != n.flag) continue;
@@ -109,6 +138,11 @@ std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& 
         } else if (n.withValue) {
             if (!splitNameValue(toValidUtf8(*arg), a)) {
                 error = flag + " takes NAME=VALUE";
+                return std::nullopt;
+            }
+            if (n.kind == ActionKind::Key && !isKeyName(a.value)) {
+                error = flag + ": unknown key " + a.value + " (Enter, Escape, Tab, Up or Down)";
+                withUsage = false;
                 return std::nullopt;
             }
         } else {
@@ -174,6 +208,14 @@ std::string applyAction(WindowModel& window, DriverPlatform& platform, const Act
             if (!c.spinner) return a.name + " has no spinner arrows";
             window.spin(a.name, a.value == "up" ? 1 : -1);
             break;
+        case ActionKind::Key: {
+            // The control takes the focus, the key goes down in it, and comes up wherever the
+            // focus is then (the next control after Tab; nowhere once the window has closed).
+            focusControl(window, a.name);
+            const std::string focus = pressKey(window, a.name, keyNamed(a.value));
+            if (!focus.empty()) releaseKey(window, focus);
+            break;
+        }
         case ActionKind::Close:
         case ActionKind::OpenJob:
         case ActionKind::SaveJob:

@@ -19,6 +19,7 @@ enum class ActionKind {
     DoubleClick,
     Pick,
     Spin,
+    Key,
     Close,
     // The job's own actions, on the main window whichever window is active.
     OpenJob,
@@ -37,9 +38,11 @@ struct Action {
     std::string value;  // text, item index, "up"/"down", style index, file name
 };
 
-// Parses one action starting at args[i]; advances i past it. An error message on bad usage.
+// Parses one action starting at args[i]; advances i past it. An error message on bad usage;
+// `withUsage` tells whether the usage text should follow it (not after a value that is merely
+// unknown, such as a key's name).
 std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& i,
-                                  std::string& error);
+                                  std::string& error, bool& withUsage);
 
 // Applies the action to `window`. Returns an error message (one line) when the control does not
 // exist, is disabled or hidden, or the action does not fit it; empty on success.

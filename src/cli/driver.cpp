@@ -22,7 +22,10 @@ const char* kUsage =
     "usage: tessavir-cli [--program-dir DIR] [--canvas] [--export FILE] [--open FILE] ACTION...\n"
     "           [--save FILE] [--copy-results]\n"
     "       tessavir-cli [--program-dir DIR] settings get SECTION KEY\n"
-    "       tessavir-cli [--program-dir DIR] settings set SECTION KEY [VALUE]\n";
+    "       tessavir-cli [--program-dir DIR] settings set SECTION KEY [VALUE]\n"
+    "       ACTION: --style N | --set NAME=TEXT | --type NAME=TEXT | --click NAME\n"
+    "               | --ctrl-click NAME | --double-click NAME | --pick NAME=N\n"
+    "               | --spin NAME=up|down | --key NAME=Enter|Escape|Tab|Up|Down | --close\n";
 
 // A refusal: one line on standard error, whatever the names in it hold, and nothing on
 // standard output.
@@ -191,8 +194,9 @@ DriverResult runDriver(const std::vector<std::string>& args) {
             continue;
         }
         std::string error;
-        std::optional<Action> a = parseAction(args, i, error);
-        if (!a) return usageError(error);
+        bool withUsage = true;
+        std::optional<Action> a = parseAction(args, i, error, withUsage);
+        if (!a) return withUsage ? usageError(error) : refusal(error);
         // A job is opened into the window as it starts, before anything is done to it.
         if (a->kind == ActionKind::OpenJob && !actions.empty())
             return usageError("--open must be the first action");

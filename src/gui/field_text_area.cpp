@@ -10,8 +10,14 @@ FieldTextArea::FieldTextArea(QWidget* parent) : QPlainTextEdit(parent) {
 
 void FieldTextArea::keyPressEvent(QKeyEvent* event) {
     const char32_t ch = isReadOnly() || !keyFilter ? 0 : typedCharacter(event, true);
-    if (ch == 0 || keyFilter(ch) == KeyVerdict::Accept) {
+    const KeyVerdict verdict = ch == 0 ? KeyVerdict::Accept : keyFilter(ch);
+    if (verdict == KeyVerdict::Accept) {
         QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // A field that takes no line breaks leaves Enter to the window (its default button).
+    if (verdict == KeyVerdict::Reject && ch == U'\n') {
+        event->ignore();
         return;
     }
     event->accept();  // rejected, or the model wrote the text itself

@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "core/form/key_press.h"
 #include "gui/canvas_widget.h"
+#include "gui/field_edit.h"
 
 namespace tessavir::gui {
 namespace {
@@ -134,6 +136,41 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         return true;  // not a click on the window's background as well
     }
     return false;
+}
+
+std::string FormView::focusedControl() const {
+    const QWidget* focus = window()->focusWidget();
+    // The widget itself, or a part of it (a list's viewport, a combo box's field).
+    for (const QWidget* w = focus; w && w != this; w = w->parentWidget())
+        for (const Binding& b : bindings_)
+            if (b.widget == w) return b.name;
+    return {};
+}
+
+bool FormView::forwardWindowKey(QKeyEvent* event) {
+    Key key = Key::Enter;
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            break;
+        case Qt::Key_Escape:
+            key = Key::Escape;
+            break;
+        default:
+            return false;
+    }
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    event->accept();
+    // A held key runs the default button once, not once per repeat.
+    if (event->isAutoRepeat()) return true;
+    const std::string name = focusedControl();
+    forward([&] { pressKey(model_, name, key); });
+    // The field that took the focus back has its whole value selected for the next one.
+    if (auto* field = qobject_cast<FieldEdit*>(widgetOf(name)); field && field->hasFocus()) {
+        const Control& c = model_.form.get(name);
+        if (c.selectionStart == 0 && c.selectionLength == c.text.size()) field->selectAll();
+    }
+    return true;
 }
 
 bool FormView::takeSuppressedClick(const std::string& name) {

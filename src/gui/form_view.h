@@ -15,6 +15,7 @@
 #include "core/form/window_model.h"
 #include "gui/view_registry.h"
 
+class QKeyEvent;
 class QTabWidget;
 
 namespace tessavir::gui {
@@ -50,6 +51,9 @@ class FormView : public QWidget {
     void sync();
     // Gives the focus to the form's initial edit box, else to the first that takes typing.
     void focusInitialField();
+    // Enter and Escape that no control has taken, handed to the window model with the control
+    // that has the focus; tells whether the key was one of them.
+    bool forwardWindowKey(QKeyEvent* event);
 
   signals:
     void synced();
@@ -85,6 +89,8 @@ class FormView : public QWidget {
     void watchKeys(QWidget* widget, const std::string& name);
     // True (once) when the click of `name` is the second half of a double-click.
     bool takeSuppressedClick(const std::string& name);
+    // The control whose widget has the focus (or holds it), or empty.
+    std::string focusedControl() const;
     // form_view_tab_order.cpp
     void orderTabStops();
     // form_view_apply.cpp

@@ -21,6 +21,9 @@ class HelpWindow : public QWidget {
     bool showDocument(const QString& path);
     QTextBrowser* browser() const { return browser_; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     QTextBrowser* browser_;
     bool placed_ = false;

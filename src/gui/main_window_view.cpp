@@ -168,6 +168,10 @@ void MainWindowView::followModel() {
     }
 }
 
+void MainWindowView::keyPressEvent(QKeyEvent* event) {
+    if (!view_->forwardWindowKey(event)) QWidget::keyPressEvent(event);
+}
+
 void MainWindowView::closeEvent(QCloseEvent* event) {
     if (!model_.closed) view_->forward([this] { model_.closeRequested(); });
     if (!model_.closed) {

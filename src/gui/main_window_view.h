@@ -51,6 +51,8 @@ class MainWindowView : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Enter in a field runs the main button (the model decides).
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void followModel();

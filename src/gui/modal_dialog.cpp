@@ -1,6 +1,7 @@
 #include "gui/modal_dialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "gui/qt_text.h"
@@ -38,6 +39,10 @@ void ModalDialog::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
+}
+
+void ModalDialog::keyPressEvent(QKeyEvent* event) {
+    if (!view_->forwardWindowKey(event)) QDialog::keyPressEvent(event);
 }
 
 void ModalDialog::reject() {

@@ -19,7 +19,9 @@ class ModalDialog : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // Escape closes the window as its title-bar button would.
+    // Enter and Escape go to the window model, which knows its default button.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Closing by the toolkit's other ways is closing as by the title-bar button.
     void reject() override;
 
   private:

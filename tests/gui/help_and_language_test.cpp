@@ -31,6 +31,10 @@ TEST_F(HelpAndLanguage, HelpOpensInAWindowOfTheProgram) {
     QTest::mouseClick(qobject_cast<QPushButton*>(window->view()->widgetOf("帮助")), Qt::LeftButton);
     EXPECT_EQ(platform.helpWindow(), help);
     EXPECT_FALSE(help->showDocument(dir.path() + "/missing.html"));
+    // Escape closes it, wherever the focus is inside.
+    help->browser()->setFocus();
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
 }
 
 TEST(QtTexts, MessageBoxesFieldMenusAndFileDialogsSpeakChinese) {

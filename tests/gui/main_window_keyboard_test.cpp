@@ -1,5 +1,6 @@
-// The main window from the keyboard: the focus at start, Tab in reading order past the small
-// steppers, Up and Down in the fields, and the style menu worked with arrows, Enter and Esc.
+// The main window from the keyboard: the focus at start, Tab through the box sizes then in
+// reading order past the small steppers, Up and Down in the fields, Enter in a field for the
+// main button, and the style menu worked with arrows, Enter and Esc.
 
 #include <gtest/gtest.h>
 
@@ -40,15 +41,15 @@ TEST_F(MainWindowKeyboard, TypingWorksAtOnceInTheLengthField) {
     EXPECT_EQ(model->form.at("长").text, "2");  // the whole text was selected
 }
 
-TEST_F(MainWindowKeyboard, TabFollowsTheReadingOrderAndPassesTheSteppers) {
-    const std::vector<std::string> expected = {"内舌",
-                                               "宽",
-                                               "粘位",
+TEST_F(MainWindowKeyboard, TabGoesThroughTheBoxSizesThenTheReadingOrderAndPassesTheSteppers) {
+    const std::vector<std::string> expected = {"宽",
                                                "高",
-                                               "锁舌",
-                                               "有无锁舌按钮",
                                                "插舌",
+                                               "内舌",
+                                               "粘位",
+                                               "锁舌",
                                                "底高",
+                                               "有无锁舌按钮",
                                                "横拼数",
                                                "竖拼数",
                                                "横间距",
@@ -106,6 +107,20 @@ TEST_F(MainWindowKeyboard, UpAndDownStepAFieldAsItsSteppersDo) {
     widgetOf("横拼数")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Up);
     EXPECT_EQ(model->form.at("横拼数").text, "2");
+}
+
+TEST_F(MainWindowKeyboard, EnterInAFieldRunsTheMainButtonAndKeepsTheField) {
+    QTest::mouseClick(widgetOf("手工"), Qt::LeftButton);
+    widgetOf("横拼数")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    press(Qt::Key_3);
+    ASSERT_EQ(model->form.at("总拼数").text, "");
+    press(Qt::Key_Return);
+    EXPECT_EQ(model->form.at("总拼数").text, "9");  // the trial of 3 × 3 has run
+    EXPECT_EQ(focused(), "横拼数");
+    // Selected whole, so that the next count replaces it.
+    press(Qt::Key_4);
+    EXPECT_EQ(model->form.at("横拼数").text, "4");
 }
 
 TEST_F(MainWindowKeyboard, TheStyleMenuWorksFromTheKeyboard) {

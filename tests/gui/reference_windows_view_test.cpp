@@ -1,6 +1,6 @@
 // The reference-data windows and the price tools on screen (offscreen platform), opened from the
-// main window: tab pages, the multi-line width list, the first field's focus, Escape, and a
-// Ctrl+click that hands a cut size from one modal window back to the one below it.
+// main window: tab pages, the multi-line width list, the first field's focus, Enter and Escape,
+// and a Ctrl+click that hands a cut size from one modal window back to the one below it.
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,7 @@ TEST_F(ReferenceWindowsViewTest, ToolsPagesFocusAndEscape) {
 }
 
 TEST_F(ReferenceWindowsViewTest, RollWidthListTakesDigitsAndCommasOnItsOwnLines) {
+    bool closedByEnter = false;
     platform.dialogShown = [&](QWidget* dialog) {
         settle();
         auto* list = child<QPlainTextEdit>(dialog, "卷筒纸尺寸");
@@ -79,17 +80,43 @@ TEST_F(ReferenceWindowsViewTest, RollWidthListTakesDigitsAndCommasOnItsOwnLines)
         EXPECT_FALSE(list->textCursor().hasSelection());
         list->moveCursor(QTextCursor::End);
         typeText(list, ",9a.，0 0");
-        QTest::keyClick(list, Qt::Key_Return);
         EXPECT_EQ(list->toPlainText(), "890,787,889,1194,1092,661,1575,880,1230,1562,900");
         QTest::keyClick(list, Qt::Key_Tab);  // moves on instead of typing a tab
         EXPECT_NE(QApplication::focusWidget(), list);
         QTest::mouseClick(child<QCheckBox>(dialog, "最短长度"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(dialog, "卷筒纸确定"), Qt::LeftButton);
+        // The list takes no line breaks: Enter in it confirms the window.
+        list->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(list, Qt::Key_Return);
+        closedByEnter = !dialog->isVisible();
     };
     clickMain("纸张尺寸");  // "卷筒纸"
+    EXPECT_TRUE(closedByEnter);
     EXPECT_EQ(setting("卷筒纸尺寸", "卷筒纸尺寸"),
               "890,787,889,1194,1092,661,1575,880,1230,1562,900");
     EXPECT_EQ(setting("卷筒纸", "卷筒纸最短长度"), "1");
+}
+
+TEST_F(ReferenceWindowsViewTest, CustomPaperConfirmsOnEnterAndKeepsNothingOnEscape) {
+    QTest::mouseClick(window->view()->widgetOf("按纸张"), Qt::LeftButton);
+    struct Case {
+        Qt::Key key;
+        const char* typed;
+        const char* stored;
+    };
+    for (const Case& c : {Case{Qt::Key_Escape, "500", "960"}, Case{Qt::Key_Return, "800", "800"}}) {
+        bool closed = false;
+        platform.dialogShown = [&](QWidget* custom) {
+            settle();
+            auto* length = child<QLineEdit>(custom, "自定义长");
+            EXPECT_EQ(QApplication::focusWidget(), length);
+            typeText(length, c.typed);
+            QTest::keyClick(length, c.key);
+            closed = !custom->isVisible();
+        };
+        clickMain("纸张尺寸");  // "自定义"
+        EXPECT_TRUE(closed) << c.typed;
+        EXPECT_EQ(setting("按纸张自动拼版", "长"), c.stored) << c.typed;
+    }
 }
 
 TEST_F(ReferenceWindowsViewTest, CtrlClickOnACutFillsTheCustomPaperBelow) {

@@ -64,6 +64,9 @@ class Form {
     // The edit box that has the focus when the window opens; empty: the first one that takes
     // typing.
     std::string initialFocus;
+    // Controls the Tab key visits in this order, as one block where the first of them stands in
+    // the reading order (fields a user fills in another order than they are laid out).
+    std::vector<std::string> tabSequence;
 
     Control& add(Control control);
     Control* find(std::string_view name);

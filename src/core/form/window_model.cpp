@@ -102,6 +102,11 @@ void clickControl(WindowModel& window, const std::string& name) {
 }
 
 void typeKey(WindowModel& window, const std::string& name, char32_t ch) {
+    pressCharacter(window, name, ch);
+    window.keyReleased(name);
+}
+
+KeyVerdict pressCharacter(WindowModel& window, const std::string& name, char32_t ch) {
     const KeyVerdict verdict = window.filterKey(name, ch);
     if (verdict == KeyVerdict::Accept) {
         // The text is edited where it stands, never copied: a keystroke at the end of a long
@@ -138,7 +143,7 @@ void typeKey(WindowModel& window, const std::string& name, char32_t ch) {
         after.selectionStart = std::min(start, after.text.size());
         after.selectionLength = 0;
     }
-    window.keyReleased(name);
+    return verdict;
 }
 
 }  // namespace tessavir

@@ -24,6 +24,20 @@ enum class KeyVerdict {
 
 inline constexpr char32_t kBackspace = 0x08;
 
+// The keys beyond typing that the keyboard presses in a window.
+enum class Key { Enter, Escape, Tab, Up, Down };
+
+// What Enter and Escape do in a window; each window states them where it sets itself up.
+struct WindowKeys {
+    // The button Enter clicks, from any control but a field that takes line breaks: a dialog's
+    // confirming button, the main window's main button. Empty: Enter clicks nothing.
+    std::string defaultButton = {};
+    // A window with nothing to confirm (a picture, a notice) closes on Enter.
+    bool enterCloses = false;
+    // Escape closes the window as its title-bar button does, storing nothing.
+    bool escapeCloses = false;
+};
+
 // Everything one control does when the user acts on it. A reaction left empty does nothing
 // beyond the toolkit's own behaviour.
 struct Reactions {
@@ -47,6 +61,7 @@ class WindowModel {
     WindowModel& operator=(const WindowModel&) = delete;
 
     Form form;
+    WindowKeys keys;
     bool closed = false;  // set when the window has closed (by a button or the title bar)
 
     // Events, raised by the views and by the driver: each runs the control's reaction.
@@ -101,6 +116,8 @@ class WindowModel {
 // character replaces the selection (Backspace deletes it, or the character before the caret), the
 // text change is raised, and a key release follows.
 void typeKey(WindowModel& window, const std::string& name, char32_t ch);
+// The same keystroke without its release; tells what the filter decided.
+KeyVerdict pressCharacter(WindowModel& window, const std::string& name, char32_t ch);
 
 // A mouse click as the toolkit applies it before the window's handler runs: a check box toggles,
 // a radio button is selected and the other radio buttons of its container are cleared, a tab page

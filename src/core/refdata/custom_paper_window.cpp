@@ -32,6 +32,8 @@ CustomPaperWindow::CustomPaperWindow(Platform& platform, SettingsStore& settings
     form.title = "自定义拼版纸张";
     form.width = kCustomPaperWindowWidth;
     form.height = kCustomPaperWindowHeight;
+    // Enter confirms as "确认，关闭" does; Escape closes without storing.
+    keys = {.defaultButton = std::string(ctl::自定义尺寸确定), .escapeCloses = true};
     // The two fields sit in the gaps of the caption (in the window font, CJK characters 12
     // pixels wide, blanks and Latin letters 7).
     addLabel(form, ctl::自定义纸张标签, "", {10, 15, 250, 16},

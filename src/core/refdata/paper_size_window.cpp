@@ -109,6 +109,8 @@ PaperSizeWindow::PaperSizeWindow(Platform& platform, SettingsStore& settings,
     form.title = "纸张开度";
     form.width = 380;
     form.height = 313;
+    // Enter confirms as "确认，关闭" does; Escape closes without storing.
+    keys = {.defaultButton = std::string(ctl::正大度确定), .escapeCloses = true};
     // The sizes of the series on show, not the series names, are what the window is opened for.
     form.initialFocus = cutLengthField(0);
     addControls(form);

@@ -125,6 +125,8 @@ PressRangeWindow::PressRangeWindow(Platform& platform, SettingsStore& settings,
     form.title = "印刷机印刷范围";
     form.width = 430;
     form.height = kRowsTop + kPressClassCount * kRowPitch + 44;
+    // Enter confirms as "确认，关闭" does; Escape closes without storing.
+    keys = {.defaultButton = std::string(ctl::印刷尺寸确定), .escapeCloses = true};
     addControls(form);
 
     on(ctl::印刷尺寸确定).click = [this] { confirm(); };

@@ -16,6 +16,9 @@ RollWidthWindow::RollWidthWindow(Platform& platform, SettingsStore& settings)
     form.title = "卷筒纸宽度";
     form.width = 380;
     form.height = 190;
+    // Enter confirms as "确认，关闭" does (the list takes no line breaks); Escape closes without
+    // storing.
+    keys = {.defaultButton = std::string(ctl::卷筒纸确定), .escapeCloses = true};
     addLabel(form, ctl::说明标签, "", {10, 8, 360, 34},
              "请将卷筒纸宽度输入下面空白处，宽度之间以“,”(半角逗号)分隔。");
     addEdit(form, ctl::卷筒纸尺寸, "", {10, 44, 360, 76});

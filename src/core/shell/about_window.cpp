@@ -14,6 +14,8 @@ AboutWindow::AboutWindow(Platform& platform) : WindowModel(platform) {
     form.title = "关于 Tessavir";
     form.width = 420;
     form.height = 300;
+    // Nothing to confirm: Enter and Escape close it, as a click does.
+    keys = {.enterCloses = true, .escapeCloses = true};
     form.add(makeControl(about_ctl::图片, ControlKind::Canvas, "", {0, 0, 420, 120}));
     addEdit(form, about_ctl::说明, "", {10, 130, 400, 160},
             std::string("Tessavir 印刷报价助手　版本 ") + programVersion() +

@@ -24,6 +24,9 @@ MainWindow::MainWindow(Platform& platform, ProgramFiles programFiles)
     form.height = 740;
     // Typing works at once: the box's length is what a quotation starts with.
     form.initialFocus = main_ctl::长;
+    // Enter, after a size is typed, does what the main button does at that moment; Escape
+    // leaves the main window open.
+    keys.defaultButton = main_ctl::自动拼版和手工试拼;
     addFrameControls(form);
     addBoxGroupControls(form);
     addImpositionControls(form);

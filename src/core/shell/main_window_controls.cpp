@@ -76,6 +76,8 @@ void addBoxGroupControls(Form& f) {
     f.at(main_ctl::展开长).spinner = true;
     f.at(main_ctl::展开宽).spinner = true;
     addLabel(f, main_ctl::单位标签, main_ctl::分组框2, {6, 176, 80, 16}, "单位:mm");
+    // Tab goes the way a size is read out: the box first, then its flaps, not row by row.
+    f.tabSequence.assign(main_ctl::kBoxFields.begin(), main_ctl::kBoxFields.end());
 }
 
 }  // namespace tessavir

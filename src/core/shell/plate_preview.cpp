@@ -26,6 +26,8 @@ PlatePreviewWindow::PlatePreviewWindow(Platform& platform, const Canvas& composi
     : WindowModel(platform) {
     form.name = "PlatePreviewWindow";
     form.title = "两版预览";
+    // Nothing to confirm: Enter and Escape close it, as its title bar does.
+    keys = {.enterCloses = true, .escapeCloses = true};
     picture = composite;
     picture.visible = true;
     const int width = std::max(composite.width, 0), height = std::max(composite.height, 0);

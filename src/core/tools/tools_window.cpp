@@ -147,6 +147,8 @@ ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings, const JobP
     form.title = "辅助工具";
     form.width = 360;
     form.height = 336;
+    // Enter is "关闭", which keeps the rate and prices; Escape closes as the title bar does.
+    keys = {.defaultButton = std::string(ctl::关闭1), .escapeCloses = true};
     addControls(form);
     setTextSilently(ctl::汇率, "1.1432");
     setTextSilently(ctl::人民币, "1");

@@ -1,5 +1,6 @@
 // The main window's model for the keyboard: where the focus starts, which buttons Tab passes
-// over, the style menu worked by keys; and the version in the about window.
+// over, the way Tab goes through the box sizes, the style menu worked by keys; and the version in
+// the about window.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <string>
 
 #include "../imposition/imposition_window.h"
+#include "core/form/key_press.h"
 #include "core/shell/about_window.h"
+#include "core/shell/main_window_control_names.h"
 
 namespace tessavir {
 namespace {
@@ -30,6 +33,44 @@ TEST_F(MainWindowKeys, SteppersTakeNoTabStopAndNameTheirStep) {
     }
     for (const char* name : {"长", "有无锁舌按钮", "自动拼版和手工试拼", "盒型按钮1"})
         EXPECT_TRUE(control(name).tabStop) << name;
+}
+
+TEST_F(MainWindowKeys, TabGoesThroughTheBoxThenItsFlaps) {
+    struct Case {
+        int style;
+        std::vector<std::string> stops;  // from 长, as far as the box sizes go
+    };
+    const Case cases[] = {
+        {3, {"宽", "高", "插舌", "内舌", "粘位", "锁舌", "底高"}},  // every flap in use
+        {6, {"宽", "高", "粘位"}},                                  // a carton: only the glue flap
+    };
+    for (const Case& c : cases) {
+        choose(c.style);
+        std::vector<std::string> stops;
+        std::string at = "长";
+        for (size_t i = 0; i < c.stops.size(); ++i) {
+            const std::string next = pressKey(window, at, Key::Tab);
+            stops.push_back(next);
+            at = next;
+        }
+        EXPECT_EQ(stops, c.stops) << "style " << c.style;
+        // The fields not in use are passed over for good: the round goes on to the other groups.
+        for (int i = 0; i < 200 && at != "长"; ++i) {
+            at = pressKey(window, at, Key::Tab);
+            if (at == "长") break;
+            for (ControlName field : main_ctl::kBoxFields)
+                EXPECT_NE(at, field.text) << "style " << c.style;
+        }
+        EXPECT_EQ(at, "长") << "style " << c.style;
+    }
+}
+
+TEST_F(MainWindowKeys, TabRunsTheFocusReactionsOfBothFields) {
+    // Leaving a field tidies its value, whichever key moves the focus.
+    window.focusIn("宽");
+    window.setText("宽", "0120");
+    EXPECT_EQ(pressKey(window, "宽", Key::Tab), "高");
+    EXPECT_EQ(text("宽"), "120");
 }
 
 TEST_F(MainWindowKeys, TheMenuWorkedByKeysDoesNotCloseItself) {
