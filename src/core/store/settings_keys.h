@@ -48,6 +48,11 @@ inline constexpr const char* kTonPriceKey = "吨价";
 inline constexpr const char* kCostSection = "用纸成本";
 inline constexpr const char* kSpoilageKey = "损耗率";
 
+// This program's own settings, which no other program that shares the file reads: the folder
+// the last export of a dieline or a proof went to.
+inline constexpr const char* kOwnSection = "Tessavir";
+inline constexpr const char* kExportFolderKey = "导出文件夹";
+
 // "2" shows the balloon tips of the windows.
 inline constexpr const char* kUsageSection = "使用说明";
 inline constexpr const char* kUsageKey = "使用说明";

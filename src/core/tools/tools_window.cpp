@@ -13,15 +13,17 @@
 #include "core/store/cut_table.h"
 #include "core/store/settings_keys.h"
 #include "core/store/settings_store.h"
+#include "core/tools/tools_controls.h"
 
 namespace tessavir {
 namespace {
 
 constexpr const char* kTabs = "选择夹1";
-constexpr const char* kRatePage = "汇率换算";
-constexpr const char* kUnitPage = "单价转换";
-constexpr const char* kPaperPage = "吨价令价转换";
-constexpr const char* kCostPage = "用纸成本";
+// The names are literals, so their views end in a null.
+constexpr const char* kRatePage = tools_ctl::汇率换算.text.data();
+constexpr const char* kUnitPage = tools_ctl::单价转换.text.data();
+constexpr const char* kPaperPage = tools_ctl::吨价令价转换.text.data();
+constexpr const char* kCostPage = tools_ctl::用纸成本.text.data();
 
 // Fields that take a decimal point, and fields of whole numbers.
 constexpr std::array<const char*, 10> kDecimalFields = {
