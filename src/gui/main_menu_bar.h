@@ -32,12 +32,16 @@ class MainMenuBar : public QMenuBar {
     // Every entry enabled as the model offers it now.
     void followModel();
     void showStatus(const QString& text);
-    QString status() const;
+    QString status() const;  // the whole text, however much of it the line shows
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     MainWindow& model_;
     std::vector<std::pair<MenuCommand, QAction*>> actions_;
     QLabel* status_;
+    QString status_text_;
 };
 
 }  // namespace tessavir::gui

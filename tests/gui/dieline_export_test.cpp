@@ -126,6 +126,26 @@ TEST_F(DielineExportView, CtrlEExportsTheBoxOnScreen) {
     EXPECT_TRUE(bytesOf(dir.filePath("out.dxf")).contains("AC1009"));
 }
 
+// A widget that claims every shortcut for itself, as an edit box does with Ctrl+E (to the end
+// of the line) where the desktop's key bindings say so.
+struct ClaimsShortcuts : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) event->accept();
+        return false;
+    }
+};
+
+TEST_F(DielineExportView, ShortcutsWorkWhileAFieldHasTheFocus) {
+    QWidget* field = window->view()->widgetOf("长");
+    ASSERT_NE(field, nullptr);
+    ClaimsShortcuts claim;
+    field->installEventFilter(&claim);
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(QFileInfo(suggested).fileName(), "上盖扣底_150x120x120.dxf");
+}
+
 TEST_F(DielineExportView, ConfirmsTheFileAndOpensNextTimeWhereItWent) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("jobs"));
     chosen = dir.filePath("jobs/box.svg");
