@@ -64,6 +64,14 @@ std::string controlJson(const Control& c) {
             out += jsonString(c.items[i]);
         }
         out += "], \"selected\": " + std::to_string(c.selected);
+        // Only lists whose items have tips of their own say so.
+        if (c.itemTooltips.empty()) return;
+        out += ", \"itemTooltips\": [";
+        for (size_t i = 0; i < c.itemTooltips.size(); ++i) {
+            if (i) out += ", ";
+            out += jsonString(c.itemTooltips[i]);
+        }
+        out += "]";
     };
     switch (c.kind) {
         case ControlKind::Edit:

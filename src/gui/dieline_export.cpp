@@ -1,6 +1,5 @@
 #include "gui/dieline_export.h"
 
-#include "core/common/numbers.h"
 #include "core/export/die_drawing.h"
 #include "core/export/exporter.h"
 #include "core/shell/main_window.h"
@@ -27,13 +26,6 @@ QString withFormatExtension(const QString& path, const QString& filter) {
     return gui::withFormatExtension(path, filter, dielineExtensions());
 }
 
-QString suggestedDielineName(BoxStyle style, double length, double width) {
-    QString name = toQt("刀模图_" + styleMenuText(style) + "_" + formatNumber(length) + "x" +
-                        formatNumber(width) + ".dxf");
-    name.replace('/', '-');
-    return name;
-}
-
 QString exportDieline(const QString& path, BoxStyle style, const BoxDimensions& dims) {
     const std::optional<ExportFormat> format = exportFormatFor(fromQt(path));
     if (!format) return "无法识别的文件类型：" + path + "\n请使用 .dxf、.cf2、.svg、.pdf 或 .png。";
@@ -43,13 +35,18 @@ QString exportDieline(const QString& path, BoxStyle style, const BoxDimensions& 
     return {};
 }
 
-void exportDielineAsked(QWidget* parent, MainWindow& model, const DielinePathChooser& choosePath) {
-    const QString suggested =
-        suggestedDielineName(model.style, model.number("展开长"), model.number("展开宽"));
-    const QString path = choosePath(parent, suggested);
-    if (path.isEmpty()) return;
+QString exportDielineAsked(QWidget* parent, MainWindow& model,
+                           const DielinePathChooser& choosePath) {
+    const QString path =
+        choosePath(parent, suggestedExportPath(model, ExportKind::Dieline, dielineExtensions()[0]));
+    if (path.isEmpty()) return {};
     const QString error = exportDieline(path, model.style, model.dimensions());
-    if (!error.isEmpty()) model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
+    if (!error.isEmpty()) {
+        model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
+        return {};
+    }
+    exportWritten(model, path);
+    return path;
 }
 
 QString askDielinePath(QWidget* parent, const QString& suggested) {

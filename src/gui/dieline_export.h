@@ -22,16 +22,15 @@ QStringList dielineFileFilters();
 // The name with the extension of the chosen file type added when it names no format of its own.
 QString withFormatExtension(const QString& path, const QString& filter);
 
-// The name the dialog suggests: the style and the flat's size.
-QString suggestedDielineName(BoxStyle style, double length, double width);
-
 // Writes the box's dieline to the file; the message to show when it cannot, else empty.
 QString exportDieline(const QString& path, BoxStyle style, const BoxDimensions& dims);
 
 // Asks where to (an empty answer cancels) and exports the main window's box; a failure is shown
-// as an error message. `choosePath` gets the suggested name and gives the chosen file.
+// as an error message. `choosePath` gets the suggested path (the name in the folder of the last
+// export) and gives the chosen file. Returns the file written, empty when none was.
 using DielinePathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-void exportDielineAsked(QWidget* parent, MainWindow& model, const DielinePathChooser& choosePath);
+QString exportDielineAsked(QWidget* parent, MainWindow& model,
+                           const DielinePathChooser& choosePath);
 
 // The file dialog, in Chinese.
 QString askDielinePath(QWidget* parent, const QString& suggested);

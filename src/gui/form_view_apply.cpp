@@ -135,9 +135,12 @@ void FormView::apply(Binding& b, const Control& c) {
     switch (b.kind) {
         case ControlKind::ListBox: {
             auto* list = static_cast<QListWidget*>(w);
-            if (first || was.items != c.items) {
+            if (first || was.items != c.items || was.itemTooltips != c.itemTooltips) {
                 list->clear();
                 list->addItems(qtItems(c.items));
+                for (int i = 0; i < list->count() && i < static_cast<int>(c.itemTooltips.size());
+                     ++i)
+                    list->item(i)->setToolTip(toQt(c.itemTooltips[static_cast<size_t>(i)]));
             }
             const int row = c.selected < list->count() ? c.selected : -1;
             if (list->currentRow() != row) list->setCurrentRow(row);

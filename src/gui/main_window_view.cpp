@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/shell/sheet_proof.h"
 #include "gui/canvas_widget.h"
 #include "gui/qt_text.h"
 #include "gui/style_menu_widget.h"
@@ -31,28 +30,30 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
       model_(model),
       view_(new FormView(model, registry, viewOptionsFor(model))),
       scroll_(new QScrollArea(this)),
-      exportDieline_(addShortcutAction("导出刀模图…", QKeySequence(Qt::CTRL | Qt::Key_E))),
-      exportProof_(
-          addShortcutAction("导出拼版图…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E))),
-      printProof_(addShortcutAction("打印…", QKeySequence(Qt::CTRL | Qt::Key_P))) {
+      menuBar_(new MainMenuBar(model, view_, this)),
+      exportDieline_(menuBar_->action(MenuCommand::ExportDieline)),
+      exportProof_(menuBar_->action(MenuCommand::ExportProof)),
+      printProof_(menuBar_->action(MenuCommand::PrintProof)) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(view_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menuBar_);
     layout->addWidget(scroll_);
     setWindowTitle(toQt(model.form.title));
     connect(exportDieline_, &QAction::triggered, this,
-            [this] { exportDielineAsked(this, model_, choosePath_); });
+            [this] { confirmExport(exportDielineAsked(this, model_, choosePath_)); });
     connect(exportProof_, &QAction::triggered, this,
-            [this] { exportProofAsked(this, model_, chooseProofPath_); });
+            [this] { confirmExport(exportProofAsked(this, model_, chooseProofPath_)); });
     connect(printProof_, &QAction::triggered, this,
             [this] { printProofAsked(this, model_, choosePrinter_); });
     for (const char* name : {"画板1", "画板"}) offerContextMenu(view_->widgetOf(name));
-    // Never larger than the content and a scroll bar; smaller only where the screen asks for it.
+    // Never larger than the menu bar, the content and a scroll bar; smaller only where the screen
+    // asks for it.
     const int bar = scrollBarBreadth();
-    setMaximumSize(view_->size() + QSize(bar, bar));
-    resize(view_->size());
+    setMaximumSize(contentSize() + QSize(bar, bar));
+    resize(contentSize());
     menuTimer_.setInterval(kMenuTimerPeriodMs);
     connect(&menuTimer_, &QTimer::timeout, this,
             [this] { view_->forward([this] { model_.timerTick("时钟1"); }); });
@@ -67,12 +68,12 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
     followModel();
 }
 
-QAction* MainWindowView::addShortcutAction(const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, this);
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
-    return action;
+QSize MainWindowView::contentSize() const {
+    return view_->size() + QSize(0, menuBar_->sizeHint().height());
+}
+
+void MainWindowView::confirmExport(const QString& path) {
+    if (!path.isEmpty()) menuBar_->showStatus("已导出 " + path);
 }
 
 void MainWindowView::offerContextMenu(QWidget* canvas) {
@@ -106,7 +107,7 @@ void MainWindowView::placeOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const WindowPlacement p = placeWindow(view_->width(), view_->height(),
+    const WindowPlacement p = placeWindow(contentSize().width(), contentSize().height(),
                                           {area.left(), area.top(), area.width(), area.height()},
                                           frameMargins(), scrollBarBreadth());
     setGeometry(p.left, p.top, p.width, p.height);
@@ -114,8 +115,10 @@ void MainWindowView::placeOnScreen() {
 }
 
 void MainWindowView::recordPosition() {
-    // The model's pointer rectangle of the style menu is relative to the window's client area.
-    const QPoint client = isVisible() ? mapToGlobal(QPoint(0, 0)) : pos();
+    // The model's pointer rectangle of the style menu is relative to the window's client area,
+    // which begins under the menu bar.
+    const QPoint client = isVisible() ? scroll_->mapToGlobal(QPoint(0, 0))
+                                      : pos() + QPoint(0, menuBar_->sizeHint().height());
     model_.form.left = client.x();
     model_.form.top = client.y();
 }
@@ -154,9 +157,7 @@ void MainWindowView::followMenuFocus() {
 
 void MainWindowView::followModel() {
     followMenuFocus();
-    const bool sheet = showsImposedSheet(model_);
-    exportProof_->setEnabled(sheet);
-    printProof_->setEnabled(sheet);
+    menuBar_->followModel();
     // 时钟1 runs exactly while the model says so; a restart begins a full period.
     if (model_.menuTimerRunning && !menuTimer_.isActive()) menuTimer_.start();
     if (!model_.menuTimerRunning && menuTimer_.isActive()) menuTimer_.stop();

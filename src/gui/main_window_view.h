@@ -10,6 +10,7 @@
 #include "core/shell/window_placement.h"
 #include "gui/dieline_export.h"
 #include "gui/form_view.h"
+#include "gui/main_menu_bar.h"
 #include "gui/proof_export.h"
 
 class QAction;
@@ -30,6 +31,8 @@ class MainWindowView : public QWidget {
     // as its content where the area allows, smaller and scrolling where it does not.
     void placeOnScreen();
     QScrollArea* scrollArea() const { return scroll_; }
+    // 文件, 资料, 工具 and 帮助, with the status line at the bar's right end.
+    MainMenuBar* menuBar() const { return menuBar_; }
     // 导出刀模图… (Ctrl+E, and in the drawing area's context menu).
     QAction* exportDielineAction() const { return exportDieline_; }
     // Where the export asks for its file; the file dialog unless replaced.
@@ -59,13 +62,15 @@ class MainWindowView : public QWidget {
     void followMenuFocus();
     void recordPosition();
     void offerContextMenu(QWidget* canvas);
-    QAction* addShortcutAction(const QString& text, const QKeySequence& keys);
+    void confirmExport(const QString& path);
+    QSize contentSize() const;  // the menu bar over the form
     int scrollBarBreadth() const;
     FrameMargins frameMargins() const;
 
     MainWindow& model_;
     FormView* view_;
     QScrollArea* scroll_;
+    MainMenuBar* menuBar_;
     int menuHeight_ = 0;
     bool shown_ = false;
     bool placedWithFrame_ = false;

@@ -26,13 +26,6 @@ bool sheetShown(MainWindow& model) {
 
 }  // namespace
 
-QString suggestedProofName(MainWindow& model) {
-    QString name = toQt("拼版图_" + styleMenuText(model.style) + "_" + model.text("拼后长") + "x" +
-                        model.text("拼后宽") + ".pdf");
-    name.replace('/', '-');
-    return name;
-}
-
 QString exportProof(const QString& path, const SheetProof& proof) {
     const WriteResult written = writeWholeFile(path, proofFile(proof, QtPagePainting()));
     if (!written) return cannotWriteMessage(path, written);
@@ -48,19 +41,24 @@ bool printProof(QPrinter& printer, const SheetProof& proof) {
     return painter.end();
 }
 
-void exportProofAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath) {
-    if (!sheetShown(model)) return;
-    const QString path = choosePath(parent, suggestedProofName(model));
-    if (path.isEmpty()) return;
+QString exportProofAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath) {
+    if (!sheetShown(model)) return {};
+    const QString path = choosePath(parent, suggestedExportPath(model, ExportKind::Proof, "pdf"));
+    if (path.isEmpty()) return {};
     const QString error = exportProof(path, sheetProofOf(model));
-    if (!error.isEmpty()) model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
+    if (!error.isEmpty()) {
+        model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
+        return {};
+    }
+    exportWritten(model, path);
+    return path;
 }
 
 void printProofAsked(QWidget* parent, MainWindow& model, const PrinterChooser& choosePrinter) {
     if (!sheetShown(model)) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(suggestedProofName(model));
+    printer.setDocName(toQt(suggestedExportName(model, ExportKind::Proof, "pdf")));
     if (!choosePrinter(parent, printer)) return;
     if (!printProof(printer, sheetProofOf(model)))
         model.platform().showMessage("错误", "无法打印：打印机不可用。", MessageIcon::Error);

@@ -15,9 +15,6 @@ struct SheetProof;
 
 namespace tessavir::gui {
 
-// The name the dialog suggests: the style and the imposed sheet's size.
-QString suggestedProofName(MainWindow& model);
-
 // Writes the proof as a PDF; the message to show when it cannot, else empty.
 QString exportProof(const QString& path, const SheetProof& proof);
 
@@ -26,9 +23,11 @@ QString exportProof(const QString& path, const SheetProof& proof);
 bool printProof(QPrinter& printer, const SheetProof& proof);
 
 // Asks where to (an empty answer cancels) and writes the proof of the main window's sheet; a
-// failure is shown as an error message, a window without an imposed sheet as a notice.
+// failure is shown as an error message, a window without an imposed sheet as a notice. The
+// suggested path is the name in the folder of the last export. Returns the file written, empty
+// when none was.
 using ProofPathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-void exportProofAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath);
+QString exportProofAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath);
 
 // Lets the user choose and set up the printer (false cancels), then prints the proof.
 using PrinterChooser = std::function<bool(QWidget* parent, QPrinter& printer)>;

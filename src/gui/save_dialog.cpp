@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "core/export/drawing_export.h"
+#include "core/shell/main_window.h"
 #include "gui/qt_text.h"
 
 namespace tessavir::gui {
@@ -18,9 +19,7 @@ QString withFormatExtension(const QString& path, const QString& filter, const QS
 
 QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
                     const QStringList& filters, const QStringList& known) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
-    QFileDialog dialog(parent, title, QDir(dir).filePath(suggested));
+    QFileDialog dialog(parent, title, suggested);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
@@ -40,6 +39,17 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& sugges
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return withFormatExtension(dialog.selectedFiles().first(), dialog.selectedNameFilter(), known);
+}
+
+QString suggestedExportPath(MainWindow& model, ExportKind kind, const QString& extension) {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QDir(documents).exists()) documents = QDir::homePath();
+    const QString folder = toQt(exportFolder(model.settings, fromQt(documents)));
+    return QDir(folder).filePath(toQt(suggestedExportName(model, kind, fromQt(extension))));
+}
+
+void exportWritten(MainWindow& model, const QString& path) {
+    rememberExportFolder(model.settings, fromQt(QFileInfo(path).absoluteFilePath()));
 }
 
 }  // namespace tessavir::gui

@@ -4,16 +4,29 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/shell/export_place.h"
+
 class QWidget;
+
+namespace tessavir {
+class MainWindow;
+}
 
 namespace tessavir::gui {
 
 // The name with the extension of the chosen file type added when it names none of `known`.
 QString withFormatExtension(const QString& path, const QString& filter, const QStringList& known);
 
-// Asks for a file to save under, starting in the user's documents with the suggested name; the
-// extension follows the chosen type. Empty when the user cancels.
+// Asks for a file to save under, starting at the suggested path; the extension follows the
+// chosen type. Empty when the user cancels.
 QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
                     const QStringList& filters, const QStringList& known);
+
+// Where the dialog starts: the suggested name in the folder the last export went to, or in the
+// user's documents (the home folder where there are none) before any export or once that
+// folder has gone.
+QString suggestedExportPath(MainWindow& model, ExportKind kind, const QString& extension);
+// Keeps the folder of an export that has been written, for the next one.
+void exportWritten(MainWindow& model, const QString& path);
 
 }  // namespace tessavir::gui

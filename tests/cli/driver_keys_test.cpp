@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/support/file_bytes.h"
 #include "cli_runner.h"
 
 namespace tessavir::testing {
@@ -115,6 +116,28 @@ TEST(DriverKeys, EnterConfirmsADialogAndEscapeLeavesItsSettings) {
             EXPECT_EQ(reopened(), std::string(key) == "Enter" ? c.value : shipped)
                 << c.window << " " << key;
         }
+    }
+}
+
+TEST(DriverKeys, EscapeOnTheToolsWindowLeavesThePaperCostInputsBehind) {
+    // The title bar keeps what the paper-cost page showed for the proof and the job; Escape
+    // keeps nothing of the visit.
+    for (const char* leave : {"--close", "--key"}) {
+        CliTempDir dir;
+        const std::string job = dir.path + "/job.json";
+        std::vector<std::string> args = {
+            "--program-dir", dir.path,   "--click", "手工",     "--click", "自动拼版和手工试拼",
+            "--click",       "辅助工具", "--click", "用纸成本", "--set",   "印数=5000"};
+        if (std::string(leave) == "--close")
+            args.push_back("--close");
+        else
+            args.insert(args.end(), {"--key", "印数=Escape"});
+        args.insert(args.end(), {"--save", job});
+        const CliRun run = runCli(args);
+        ASSERT_EQ(run.status, 0) << leave << "\n" << run.err;
+        EXPECT_EQ(readBytes(job).find("\"5000\"") != std::string::npos,
+                  std::string(leave) == "--close")
+            << leave;
     }
 }
 

@@ -72,9 +72,9 @@ TEST(DriverProof, ProofOfASheetIsOnePageWithTheSheetAndItsTableInChinese) {
     const std::string sheetSize =
         controlValue(run.out, "拼后长") + " × " + controlValue(run.out, "拼后宽") + " mm";
     const std::vector<std::string> parts = {
-        "拼版图",   "上下盖",   "比例 1:",    "刀线（裁切）",     "555 × 390 mm",
-        "拼后尺寸", sheetSize,  "纸张利用率", utilization + " %", "建议印刷机",
-        "全开机",   "用纸成本", "1000 个",    "单个成本"};
+        "拼版图",  "上下盖",   "比例 1:",          "刀线（裁切）", "555 × 390 mm", "拼后尺寸",
+        sheetSize, "利用率",   utilization + " %", "建议印刷机",   "预留咬口 12",  "预留白位 8",
+        "全开机",  "用纸成本", "1000 个",          "单个成本"};
     for (const std::string& part : parts) EXPECT_TRUE(contains(text, part)) << part << "\n" << text;
 }
 

@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,8 +92,6 @@ TEST(DielineExport, ChosenFileTypeSuppliesAMissingExtension) {
     EXPECT_EQ(withFormatExtension("/tmp/盒", f[3]), "/tmp/盒.pdf");
     EXPECT_EQ(withFormatExtension("/tmp/盒.v2", f[1]), "/tmp/盒.v2.cf2");
     EXPECT_EQ(withFormatExtension("/tmp/盒.SVG", f[0]), "/tmp/盒.SVG");
-    EXPECT_EQ(suggestedDielineName(BoxStyle::FlatBySize, 90, 54.5),
-              "刀模图_其它盒型-混拼（展开尺寸）_90x54.5.dxf");
 }
 
 struct DielineExportView : ::testing::Test {
@@ -100,6 +100,7 @@ struct DielineExportView : ::testing::Test {
     std::unique_ptr<MainWindow> model;
     std::unique_ptr<MainWindowView> window;
     QString suggested;
+    QString chosen;
 
     void SetUp() override {
         const ProgramFiles files{dir.path().toStdString() + "/"};
@@ -107,9 +108,10 @@ struct DielineExportView : ::testing::Test {
         model = std::make_unique<MainWindow>(platform, files);
         model->initialise();
         window = std::make_unique<MainWindowView>(*model, platform.views());
+        chosen = dir.filePath("out.dxf");
         window->setDielinePathChooser([this](QWidget*, const QString& name) {
             suggested = name;
-            return dir.filePath("out.dxf");
+            return chosen;
         });
         window->show();
         window->activateWindow();
@@ -120,8 +122,41 @@ struct DielineExportView : ::testing::Test {
 
 TEST_F(DielineExportView, CtrlEExportsTheBoxOnScreen) {
     QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(suggested, "刀模图_上盖扣底_555x330.dxf");
+    EXPECT_EQ(QFileInfo(suggested).fileName(), "上盖扣底_150x120x120.dxf");
     EXPECT_TRUE(bytesOf(dir.filePath("out.dxf")).contains("AC1009"));
+}
+
+// A widget that claims every shortcut for itself, as an edit box does with Ctrl+E (to the end
+// of the line) where the desktop's key bindings say so.
+struct ClaimsShortcuts : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) event->accept();
+        return false;
+    }
+};
+
+TEST_F(DielineExportView, ShortcutsWorkWhileAFieldHasTheFocus) {
+    QWidget* field = window->view()->widgetOf("长");
+    ASSERT_NE(field, nullptr);
+    ClaimsShortcuts claim;
+    field->installEventFilter(&claim);
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(QFileInfo(suggested).fileName(), "上盖扣底_150x120x120.dxf");
+}
+
+TEST_F(DielineExportView, ConfirmsTheFileAndOpensNextTimeWhereItWent) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("jobs"));
+    chosen = dir.filePath("jobs/box.svg");
+    window->exportDielineAction()->trigger();
+    EXPECT_EQ(window->menuBar()->status(), "已导出 " + chosen);
+    window->exportDielineAction()->trigger();
+    EXPECT_EQ(QFileInfo(suggested).absolutePath(), dir.filePath("jobs"));
+    // A cancelled dialog writes nothing and keeps the last confirmation.
+    chosen.clear();
+    window->exportDielineAction()->trigger();
+    EXPECT_EQ(window->menuBar()->status(), "已导出 " + dir.filePath("jobs/box.svg"));
 }
 
 TEST_F(DielineExportView, DrawingOffersTheExportOnRightClick) {

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
@@ -77,8 +78,8 @@ TEST_F(ProofExportView, OfferedOnlyWhileTheCanvasShowsAnImposedSheet) {
 TEST_F(ProofExportView, CtrlShiftEWritesTheProofAsAnA4Pdf) {
     imposeTwoByTwo();
     QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(suggested, QString::fromStdString("拼版图_上下盖_" + model->text("拼后长") + "x" +
-                                                model->text("拼后宽") + ".pdf"));
+    EXPECT_EQ(QFileInfo(suggested).fileName(), "上下盖_150x120x120_拼版图.pdf");
+    EXPECT_EQ(window->menuBar()->status(), "已导出 " + dir.filePath("proof.pdf"));
     const QByteArray pdf = bytesOf(dir.filePath("proof.pdf"));
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_NEAR(mediaBox(pdf).width(), 210 / 25.4 * 72, 1);

@@ -53,6 +53,9 @@ struct OtherPlateFigures {
     bool operator==(const OtherPlateFigures&) const = default;
 };
 
+// The caption of 纸张尺寸 while the paper is a roll.
+inline constexpr const char* kRollPaperCaption = "卷筒纸";
+
 // The result fields of the main window.
 struct SheetFigures {
     Figure imposedLength;   // 拼后长
@@ -62,8 +65,9 @@ struct SheetFigures {
     Figure paperLength;     // 卷筒长: the roll piece's length, or the paper's width
     Figure totalCopies;     // 总拼数: copies on one roll piece or paper
     Figure utilization;     // 纸张利用率, per cent
-    std::string paperCaption = "卷筒纸";  // the caption of 纸张尺寸: the cut chosen, or the kind
-    Figure cutSlot;                       // 编辑框3: the slot of the cut chosen
+    std::string paperCaption =
+        kRollPaperCaption;  // the caption of 纸张尺寸: the cut chosen, or the kind
+    Figure cutSlot;         // 编辑框3: the slot of the cut chosen
     Figure fitArea;         // 大于拼后面积的印刷机面积: the fits' working value
     Figure suggestedPress;  // 建议机器印刷编辑框: the number of the press class suggested
     OtherPlateFigures otherPlate;

@@ -48,6 +48,7 @@ struct Control {
     std::vector<std::string> items;
     int selected = -1;
     std::string tooltip;
+    std::vector<std::string> itemTooltips;  // list boxes: a tip for each item, or none at all
     bool tabStop = true;     // the Tab key stops on it (small steppers: Up and Down in their field)
     Rgb textColor = kBlack;  // captions drawn in grey for fields not in use
     // Edit boxes: the selection the next keystroke replaces, as byte offsets into `text`.

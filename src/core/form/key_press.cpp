@@ -46,7 +46,10 @@ void pressEscape(WindowModel& window, const std::string& name) {
         clickControl(window, name);
         return;
     }
-    if (window.keys.escapeCloses) window.closeRequested();
+    if (window.keys.escape)
+        window.keys.escape();
+    else if (window.keys.escapeCloses)
+        window.closeRequested();
 }
 
 std::string pressTab(WindowModel& window, const std::string& name) {

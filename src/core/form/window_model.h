@@ -36,6 +36,8 @@ struct WindowKeys {
     bool enterCloses = false;
     // Escape closes the window as its title-bar button does, storing nothing.
     bool escapeCloses = false;
+    // What Escape does instead, in a window where it means more than the title bar's close.
+    std::function<void()> escape = {};
 };
 
 // Everything one control does when the user acts on it. A reaction left empty does nothing

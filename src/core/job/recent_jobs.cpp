@@ -12,8 +12,9 @@ namespace {
 WriteResult storeRecentJobs(SettingsStore& settings, const std::vector<std::string>& paths) {
     std::vector<std::pair<std::string, std::string>> values;
     for (size_t i = 0; i < kRecentJobCount; ++i)
-        values.emplace_back(std::to_string(i + 1), i < paths.size() ? paths[i] : "");
-    return settings.writeAll(kRecentJobsSection, values);
+        values.emplace_back(kRecentJobKeyPrefix + std::to_string(i + 1),
+                            i < paths.size() ? paths[i] : "");
+    return settings.writeAll(kOwnSection, values);
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ std::vector<std::string> recentJobs(SettingsStore& settings) {
     SettingsStore::Batch batch(settings);
     std::vector<std::string> out;
     for (size_t i = 0; i < kRecentJobCount; ++i) {
-        std::string path = settings.read(kRecentJobsSection, std::to_string(i + 1));
+        std::string path = settings.read(kOwnSection, kRecentJobKeyPrefix + std::to_string(i + 1));
         if (!path.empty() && std::find(out.begin(), out.end(), path) == out.end())
             out.push_back(std::move(path));
     }

@@ -13,6 +13,7 @@
 #include "core/shell/layout_run.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
+#include "core/shell/result_tips.h"
 #include "core/shell/results.h"
 
 namespace tessavir {
@@ -35,6 +36,7 @@ void unselectMethods(MainWindow& w) {
 void clearList(MainWindow& w, ControlName name) {
     Control& list = w.form.at(name);
     list.items.clear();
+    list.itemTooltips.clear();
     list.selected = -1;
 }
 
@@ -90,7 +92,7 @@ void leaveTrail(MainWindow& w, SearchMode mode, const SearchTrail& trail,
         if (trail.lastCutSlot == 0) return;
         const CutSize& cut = data.cuts.at(trail.lastCutSlot);
         f.paperCaption = cutLabelOfSlot(trail.lastCutSlot);
-        w.form.at(main_ctl::纸张尺寸).caption = f.paperCaption;
+        showPaperCaption(w, f.paperCaption);
         f.fitArea = Figure::number(wholeNumber(cut.length) * wholeNumber(cut.width));
     }
     w.setTextSilently(main_ctl::大于拼后面积的印刷机面积, f.fitArea.fieldText());
@@ -173,6 +175,7 @@ bool runSearch(MainWindow& w, SearchMode mode) {
 
     if (!w.search.ranking.finalList.empty()) {
         applyChosenLayout(w, 0);
+        w.form.at(main_ctl::最终利用率列表框).itemTooltips = resultEntryTips(w);
         Control& results = w.form.at(main_ctl::自动拼版画板);
         results.visible = true;
         const Geometry& panel = w.form.get(main_ctl::拼法画板).geometry;

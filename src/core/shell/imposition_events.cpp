@@ -5,6 +5,7 @@
 
 #include "core/box/style_descriptor.h"
 #include "core/common/numbers.h"
+#include "core/fitting/sheet_figures.h"
 #include "core/form/control_builders.h"
 #include "core/shell/auto_impose.h"
 #include "core/shell/box_view.h"
@@ -72,14 +73,14 @@ void addImpositionGroup(Form& f) {
 
 void addPaperGroup(Form& f) {
     const ControlName g = main_ctl::分组框4;
-    addButton(f, main_ctl::纸张尺寸, g, {6, 16, 64, 22}, "卷筒纸");
+    addButton(f, main_ctl::纸张尺寸, g, {6, 16, 64, 22}, kRollPaperCaption);
     addLabel(f, main_ctl::利用率标签, g, {76, 19, 40, 16}, "利用率");
     addEdit(f, main_ctl::纸张利用率, g, {116, 16, 56, 20}, "", true);
     addLabel(f, main_ctl::百分号标签, g, {176, 19, 16, 16}, "%");
     addLabel(f, main_ctl::拼后尺寸标签, g, {6, 47, 188, 16}, "拼后尺寸         x");
     addEdit(f, main_ctl::拼后长, g, {58, 44, 56, 20}, "", true);
     addEdit(f, main_ctl::拼后宽, g, {130, 44, 56, 20}, "", true);
-    addLabel(f, main_ctl::卷筒纸标签, g, {6, 73, 188, 16}, "卷筒纸           x");
+    addLabel(f, main_ctl::卷筒纸标签, g, {6, 73, 188, 16}, paperRowLabel(kRollPaperCaption));
     addEdit(f, main_ctl::卷筒宽, g, {58, 70, 56, 20});
     addEdit(f, main_ctl::卷筒长, g, {130, 70, 56, 20});
     addLabel(f, main_ctl::拼数标签, g, {6, 99, 30, 16}, "拼数");
@@ -202,7 +203,7 @@ bool showsRollLayoutByHand(MainWindow& w) {
 }
 
 std::string paperCaption(MainWindow& w) {
-    return w.checked(main_ctl::不使用卷筒纸) ? "正大度" : "卷筒纸";
+    return w.checked(main_ctl::不使用卷筒纸) ? "正大度" : kRollPaperCaption;
 }
 
 void strategyLabel(MainWindow& w) {
@@ -220,7 +221,7 @@ void manualClicked(MainWindow& w) {
     updateBoxView(w);
     resetResults(w);
     w.form.at(main_ctl::不使用卷筒纸).enabled = true;
-    w.form.at(main_ctl::纸张尺寸).caption = paperCaption(w);
+    showPaperCaption(w, paperCaption(w));
     setStrategiesEnabled(w, false);
     updateWorkAndTurn(w);
 }
@@ -231,7 +232,7 @@ void byPressClicked(MainWindow& w) {
     w.form.at(main_ctl::拼法画板).visible = false;
     w.form.at(main_ctl::两版预览).visible = false;
     w.form.at(main_ctl::不使用卷筒纸).enabled = true;
-    w.form.at(main_ctl::纸张尺寸).caption = paperCaption(w);
+    showPaperCaption(w, paperCaption(w));
     w.form.at(main_ctl::自翻版选择框).enabled = true;
     setStrategiesEnabled(w, true);
     strategyLabel(w);
@@ -245,7 +246,7 @@ void byPaperClicked(MainWindow& w) {
     Control& sheet = w.form.at(main_ctl::不使用卷筒纸);
     sheet.checked = false;
     sheet.enabled = false;
-    w.form.at(main_ctl::纸张尺寸).caption = "自定义";
+    showPaperCaption(w, "自定义");
     w.form.at(main_ctl::卷筒宽).enabled = false;
     w.form.at(main_ctl::卷筒长).enabled = false;
     w.setText(main_ctl::卷筒宽, w.readSettingText(kCustomPaperSection, kCustomPaperLengthKey));
@@ -258,8 +259,8 @@ void byPaperClicked(MainWindow& w) {
 void paperSizeClicked(MainWindow& w) {
     const std::string caption = w.form.at(main_ctl::纸张尺寸).caption;
     if (caption == "自定义")
-        openCustomPaperWindow(w, 155);
-    else if (caption == "卷筒纸")
+        openCustomPaperWindow(w, kCustomPaperBelowMiddleFromPaperButton);
+    else if (caption == kRollPaperCaption)
         openRollWidthWindow(w);
     else
         openPaperSizeWindow(w);
@@ -339,7 +340,7 @@ void addImpositionReactions(MainWindow& w) {
         if (w.form.at(main_ctl::拼法画板).visible) reimpose(w);
     };
     w.on(main_ctl::不使用卷筒纸).click = [&w] {
-        w.form.at(main_ctl::纸张尺寸).caption = paperCaption(w);
+        showPaperCaption(w, paperCaption(w));
         reimpose(w);
     };
     w.on(main_ctl::两片接).click = [&w] { twoPieceClicked(w); };
@@ -351,7 +352,7 @@ void addImpositionReactions(MainWindow& w) {
     w.on(main_ctl::透明标签1).doubleClick = [&w] { openPressRangeWindow(w); };
     w.on(main_ctl::按纸张) = {
         .click = [&w] { byPaperClicked(w); },
-        .doubleClick = [&w] { openCustomPaperWindow(w, 195); },
+        .doubleClick = [&w] { openCustomPaperWindow(w, kCustomPaperBelowMiddle); },
     };
     w.on(main_ctl::智能拼法).click = [&w] { strategyClicked(w); };
     w.on(main_ctl::省纸拼法).click = [&w] { strategyClicked(w); };

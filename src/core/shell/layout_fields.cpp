@@ -107,7 +107,17 @@ void writeSheetFigures(MainWindow& w, const SheetFigures& f) {
     for (const ResultField& field : kResultFields) writeFigure(w, field.name, f.*field.figure);
     for (const OtherPlateField& field : kOtherPlateFields)
         writeFigure(w, field.name, f.otherPlate.*field.figure);
-    w.form.at(main_ctl::纸张尺寸).caption = f.paperCaption;
+    showPaperCaption(w, f.paperCaption);
+}
+
+void showPaperCaption(MainWindow& w, const std::string& caption) {
+    w.form.at(main_ctl::纸张尺寸).caption = caption;
+    w.form.at(main_ctl::卷筒纸标签).text = paperRowLabel(caption);
+}
+
+std::string paperRowLabel(const std::string& caption) {
+    // A Chinese character is as wide as two blanks.
+    return caption == kRollPaperCaption ? "卷筒纸           x" : "纸张             x";
 }
 
 void clearResults(MainWindow& w, std::initializer_list<ControlName> fields) {

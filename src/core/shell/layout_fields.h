@@ -25,6 +25,13 @@ SheetRequest readSheetRequest(const MainWindow& w, LayoutMethod method);
 // Every result field from the figures.
 void writeSheetFigures(MainWindow& w, const SheetFigures& figures);
 
+// The caption of 纸张尺寸 (a cut's name, "卷筒纸" or "自定义"), and the label of the paper size
+// row beside it, which says whether that size is a roll's or a sheet's.
+void showPaperCaption(MainWindow& w, const std::string& caption);
+// The label's text for a caption: "卷筒纸" for roll paper, "纸张" for sheet and custom paper,
+// padded so that the "x" stays between the two size fields.
+std::string paperRowLabel(const std::string& caption);
+
 // Empties the named result fields, and their figures in the window's record.
 void clearResults(MainWindow& w, std::initializer_list<ControlName> fields);
 

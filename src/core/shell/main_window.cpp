@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "core/common/numbers.h"
-#include "core/shell/about_window.h"
 #include "core/shell/auto_impose.h"
 #include "core/shell/dimension_fields.h"
 #include "core/shell/imposition_events.h"
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/input_tips.h"
 #include "core/shell/main_window_controls.h"
+#include "core/shell/reference_windows.h"
 #include "core/shell/results.h"
 #include "core/shell/style_selection.h"
 
@@ -118,15 +118,8 @@ void MainWindow::addReactions() {
         if (form.get(main_ctl::最终利用率列表框).selected == index) applyChosenLayout(*this, index);
     };
     on(main_ctl::返回报价).click = [this] { closed = true; };
-    on(main_ctl::关于).click = [this] {
-        AboutWindow about(platform());
-        platform().runModal(about);
-    };
-    on(main_ctl::帮助).click = [this] {
-        if (!platform().openDocument(files.helpPath()))
-            platform().showMessage("提示", "无法打开帮助文件：" + files.helpPath(),
-                                   MessageIcon::Information);
-    };
+    on(main_ctl::关于).click = [this] { showAbout(*this); };
+    on(main_ctl::帮助).click = [this] { showHelp(*this); };
 }
 
 void MainWindow::timerTick(const std::string& name) {

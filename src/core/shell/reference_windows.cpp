@@ -4,6 +4,7 @@
 #include "core/refdata/paper_size_window.h"
 #include "core/refdata/press_range_window.h"
 #include "core/refdata/roll_width_window.h"
+#include "core/shell/about_window.h"
 #include "core/shell/job_details_window.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
@@ -34,7 +35,8 @@ void openCustomPaperWindow(MainWindow& w, int belowMiddle) {
     window.form.left = (screen.width - kCustomPaperWindowWidth) / 2;
     window.form.top = (screen.height - kCustomPaperWindowHeight) / 2 + belowMiddle;
     w.platform().runModal(window);
-    if (!window.confirmed) return;
+    // Only the custom paper's own mode shows it in the paper fields.
+    if (!window.confirmed || !w.checked(main_ctl::按纸张)) return;
     // The main window shows the size as stored; its first paper field holds the long side.
     w.setText(main_ctl::卷筒宽, w.readSettingText(kCustomPaperSection, kCustomPaperLengthKey));
     w.setText(main_ctl::卷筒长, w.readSettingText(kCustomPaperSection, kCustomPaperWidthKey));
@@ -46,14 +48,27 @@ void openJobDetailsWindow(MainWindow& w) {
     if (window.confirmed) w.jobDetails = window.details();
 }
 
-void openToolsWindow(MainWindow& w) {
+void openToolsWindow(MainWindow& w, std::optional<ControlName> page) {
     ToolsWindow window(w.platform(), w.settings, jobPaperOf(w), w.jobPaperCost);
+    // As a click on the page's tab once the window is there.
+    if (page) clickControl(window, std::string(*page));
     w.platform().runModal(window);
     // Left with Esc, the visit leaves nothing behind; closed by its button or its title bar, what
     // the paper-cost page showed stays for the proof.
     if (window.discarded) return;
     w.paperCostShown = window.paperCostInputs();
     if (w.jobPaperCost) w.jobPaperCost = w.paperCostShown;
+}
+
+void showHelp(MainWindow& w) {
+    if (!w.platform().openDocument(w.files.helpPath()))
+        w.platform().showMessage("提示", "无法打开帮助文件：" + w.files.helpPath(),
+                                 MessageIcon::Information);
+}
+
+void showAbout(MainWindow& w) {
+    AboutWindow about(w.platform());
+    w.platform().runModal(about);
 }
 
 }  // namespace tessavir

@@ -5,9 +5,9 @@
 
 #include "core/common/numbers.h"
 #include "core/export/sheet_drawing.h"
-#include "core/fitting/press_fit.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/layout_fields.h"
+#include "core/shell/layout_words.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/sheet_canvas.h"
@@ -18,10 +18,6 @@ namespace {
 
 std::string withUnit(const std::string& value, const char* unit) {
     return value.empty() ? value : value + " " + unit;
-}
-
-std::string sizeText(const std::string& a, const std::string& b) {
-    return a.empty() || b.empty() ? "" : a + " × " + b + " mm";
 }
 
 // The dimensions besides length, width and height that the style uses, with their captions.
@@ -40,22 +36,30 @@ std::string otherDimensions(MainWindow& w) {
     return withUnit(text, "mm");
 }
 
+// "预留咬口 12": a field after its caption.
+std::string captioned(MainWindow& w, ControlName label, ControlName field) {
+    return captionOf(w, label) + " " + w.text(field);
+}
+
 std::string layoutText(MainWindow& w) {
     std::string text;
     for (ControlName method : main_ctl::kMethodRadios)
-        if (w.checked(method)) text = method;
-    text += "  横 " + w.text(main_ctl::横拼数) + " × 竖 " + w.text(main_ctl::竖拼数);
+        if (w.checked(method)) text = w.form.get(method).caption;
+    text += "  " + countsInWords(w, w.text(main_ctl::横拼数), w.text(main_ctl::竖拼数));
     if (w.checked(main_ctl::两片接)) {
-        text += "  两片接";
+        text += "  " + w.form.get(main_ctl::两片接).caption;
         if (w.form.get(main_ctl::版分组框).visible)
-            text += w.checked(main_ctl::版1) ? " 版1" : " 版2";
+            text +=
+                " " + w.form.get(w.checked(main_ctl::版1) ? main_ctl::版1 : main_ctl::版2).caption;
     }
     return text;
 }
 
 std::string marginsText(MainWindow& w) {
-    return "间距 " + w.text(main_ctl::横间距) + " × " + w.text(main_ctl::竖间距) + "，咬口 " +
-           w.text(main_ctl::咬口) + "，修边 " + w.text(main_ctl::修边) + " mm";
+    return captioned(w, main_ctl::横间距标签, main_ctl::横间距) + "，" +
+           captioned(w, main_ctl::竖间距标签, main_ctl::竖间距) + "，" +
+           captioned(w, main_ctl::咬口标签, main_ctl::咬口) + "，" +
+           captioned(w, main_ctl::修边标签, main_ctl::修边) + " mm";
 }
 
 // A result figure as its field shows it.
@@ -64,25 +68,9 @@ std::string shown(MainWindow& w, Figure SheetFigures::*figure, ControlName field
 }
 
 std::string paperText(MainWindow& w) {
-    const SheetRequest& request = w.layout.request;
-    const std::string size = sizeText(shown(w, &SheetFigures::paperWidth, main_ctl::卷筒宽),
-                                      shown(w, &SheetFigures::paperLength, main_ctl::卷筒长));
-    if (size.empty()) return "没有合适的纸张";
-    if (request.mode == ImpositionMode::ByPaper) return "自定义纸张 " + size;
-    if (request.sheetPaper) return w.layout.result.figures.paperCaption + " " + size;
-    return "卷筒纸 " + size + (request.grainChanged ? "（更改纸纹）" : "");
-}
-
-std::string suggestedPress(MainWindow& w) {
-    // The presses as they are set now, for the sheet shown.
-    const ReferenceData& data = w.referenceData();
-    const SheetFigures& f = w.layout.result.figures;
-    const PressFit fit =
-        fitPressTo(data.presses, toFloat(f.imposedLength.value()), toFloat(f.imposedWidth.value()));
-    // Classes of equal area are suggested in turn; the last one is the one that stays.
-    if (fit.suggested.empty()) return "没有合适的印刷机";
-    const PressClass c = fit.suggested.back();
-    return pressName(c, data.presses[static_cast<size_t>(c)]);
+    return paperInWords(w.layout.request, w.layout.result.figures,
+                        shown(w, &SheetFigures::paperWidth, main_ctl::卷筒宽),
+                        shown(w, &SheetFigures::paperLength, main_ctl::卷筒长));
 }
 
 ProofSection impositionSection(MainWindow& w) {
@@ -90,26 +78,30 @@ ProofSection impositionSection(MainWindow& w) {
     s.rows.push_back({"盒型", styleMenuText(w.style)});
     if (w.form.get(main_ctl::长).enabled) {
         s.rows.push_back(
-            {"长 × 宽 × 高", withUnit(w.text(main_ctl::长) + " × " + w.text(main_ctl::宽) + " × " +
-                                          w.text(main_ctl::高),
-                                      "mm")});
+            {captionOf(w, main_ctl::盒长标签) + " × " + captionOf(w, main_ctl::盒宽标签) + " × " +
+                 captionOf(w, main_ctl::盒高标签),
+             withUnit(
+                 w.text(main_ctl::长) + " × " + w.text(main_ctl::宽) + " × " + w.text(main_ctl::高),
+                 "mm")});
         s.rows.push_back({"其它尺寸", otherDimensions(w)});
     }
-    s.rows.push_back({"展开尺寸", sizeText(w.text(main_ctl::展开长), w.text(main_ctl::展开宽))});
-    s.rows.push_back({"拼法", layoutText(w)});
+    s.rows.push_back({captionOf(w, main_ctl::展开尺寸标签),
+                      sizeInMillimetres(w.text(main_ctl::展开长), w.text(main_ctl::展开宽))});
+    s.rows.push_back({w.form.get(main_ctl::拼法分组框).caption, layoutText(w)});
     s.rows.push_back({"间距边距", marginsText(w)});
+    s.rows.push_back({captionOf(w, main_ctl::拼后尺寸标签),
+                      sizeInMillimetres(shown(w, &SheetFigures::imposedLength, main_ctl::拼后长),
+                                        shown(w, &SheetFigures::imposedWidth, main_ctl::拼后宽))});
     s.rows.push_back(
-        {"拼后尺寸", sizeText(shown(w, &SheetFigures::imposedLength, main_ctl::拼后长),
-                              shown(w, &SheetFigures::imposedWidth, main_ctl::拼后宽))});
-    s.rows.push_back(
-        {"每版拼数",
+        {captionOf(w, main_ctl::拼数标签),
          withUnit(shown(w, &SheetFigures::copiesPerSheet, main_ctl::拼后总拼数), "个")});
-    s.rows.push_back({"纸张", paperText(w)});
+    s.rows.push_back({w.form.get(main_ctl::分组框4).caption, paperText(w)});
+    s.rows.push_back({captionOf(w, main_ctl::总拼数标签),
+                      withUnit(shown(w, &SheetFigures::totalCopies, main_ctl::总拼数), "个")});
+    s.rows.push_back({captionOf(w, main_ctl::利用率标签),
+                      withUnit(shown(w, &SheetFigures::utilization, main_ctl::纸张利用率), "%")});
     s.rows.push_back(
-        {"总拼数", withUnit(shown(w, &SheetFigures::totalCopies, main_ctl::总拼数), "个")});
-    s.rows.push_back(
-        {"纸张利用率", withUnit(shown(w, &SheetFigures::utilization, main_ctl::纸张利用率), "%")});
-    s.rows.push_back({"建议印刷机", suggestedPress(w)});
+        {"建议印刷机", suggestedPressInWords(w.referenceData(), w.layout.result.figures)});
     return s;
 }
 

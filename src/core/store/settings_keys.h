@@ -49,8 +49,12 @@ inline constexpr const char* kTonPriceKey = "吨价";
 inline constexpr const char* kCostSection = "用纸成本";
 inline constexpr const char* kSpoilageKey = "损耗率";
 
-// The desktop program's own: the job files opened last, newest first, under the keys "1" to "8".
-inline constexpr const char* kRecentJobsSection = "最近打开";
+// This program's own settings, which no other program that shares the file reads: the folder
+// the last export of a dieline or a proof went to.
+inline constexpr const char* kOwnSection = "Tessavir";
+inline constexpr const char* kExportFolderKey = "导出文件夹";
+// The job files opened or saved last, newest first, under "最近打开1" to "最近打开8".
+inline constexpr const char* kRecentJobKeyPrefix = "最近打开";
 
 // "2" shows the balloon tips of the windows.
 inline constexpr const char* kUsageSection = "使用说明";

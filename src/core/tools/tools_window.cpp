@@ -147,8 +147,12 @@ ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings, const JobP
     form.title = "辅助工具";
     form.width = 360;
     form.height = 336;
-    // Enter is "关闭", which keeps the rate and prices; Escape closes as the title bar does.
-    keys = {.defaultButton = std::string(ctl::关闭1), .escapeCloses = true};
+    // Enter is "关闭", which keeps the rate and prices; Escape leaves every change of the visit
+    // behind, the paper-cost inputs included.
+    keys = {.defaultButton = std::string(ctl::关闭1), .escapeCloses = true, .escape = [this] {
+                discarded = true;
+                closeRequested();
+            }};
     addControls(form);
     setTextSilently(ctl::汇率, "1.1432");
     setTextSilently(ctl::人民币, "1");

@@ -50,17 +50,17 @@ TEST_F(SheetProofTest, TableHoldsTheFiguresOfTheWindow) {
     const auto r = rows(proof);
     const std::map<std::string, std::string> expected = {
         {"拼版/盒型", "上下盖"},
-        {"拼版/长 × 宽 × 高", "150 × 120 × 120 mm"},
+        {"拼版/盒长 × 盒宽 × 盒高", "150 × 120 × 120 mm"},
         {"拼版/其它尺寸", "插舌 15，内舌 40，粘位 15，锁舌 0 mm"},
         {"拼版/展开尺寸", "555 × 390 mm"},
-        {"拼版/拼法", "拼法1  横 2 × 竖 2"},
-        {"拼版/间距边距", "间距 6 × 6，咬口 12，修边 8 mm"},
+        {"拼版/拼法", "拼法1  横拼数 2，竖拼数 2"},
+        {"拼版/间距边距", "横间距 6，竖间距 6，预留咬口 12，预留白位 8 mm"},
         {"拼版/拼后尺寸", text("拼后长") + " × " + text("拼后宽") + " mm"},
-        {"拼版/每版拼数", "4 个"},
+        {"拼版/拼数", "4 个"},
         {"拼版/纸张",
          control("纸张尺寸").caption + " " + text("卷筒宽") + " × " + text("卷筒长") + " mm"},
         {"拼版/总拼数", text("总拼数") + " 个"},
-        {"拼版/纸张利用率", text("纸张利用率") + " %"},
+        {"拼版/利用率", text("纸张利用率") + " %"},
         {"拼版/建议印刷机", "全开机"},
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(r.at(key), value) << key;
@@ -120,7 +120,7 @@ TEST_F(SheetProofTest, SheetWithoutPaperHasNoCostAndSaysSo) {
     ASSERT_EQ(text("卷筒宽"), "");
     const auto r = rows(sheetProofOf(window));
     EXPECT_EQ(r.at("拼版/纸张"), "没有合适的纸张");
-    EXPECT_EQ(r.at("拼版/纸张利用率"), "");
+    EXPECT_EQ(r.at("拼版/利用率"), "");
     EXPECT_EQ(r.at("拼版/建议印刷机"), "没有合适的印刷机");
     EXPECT_EQ(r.at("用纸成本/纸张"), "没有合适的纸张，无法计算");
 }

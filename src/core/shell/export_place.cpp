@@ -1,0 +1,40 @@
+#include "core/shell/export_place.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/box/style_descriptor.h"
+#include "core/export/export_name.h"
+#include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
+#include "core/store/settings_keys.h"
+#include "core/store/settings_store.h"
+
+namespace tessavir {
+
+std::string suggestedExportName(const MainWindow& w, ExportKind kind,
+                                const std::string& extension) {
+    const StyleDescriptor& style = describeStyle(w.style);
+    const std::vector<std::string> sizes =
+        style.unfolded
+            ? std::vector<std::string>{w.text(main_ctl::长), w.text(main_ctl::宽),
+                                       w.text(main_ctl::高)}
+            : std::vector<std::string>{w.text(main_ctl::展开长), w.text(main_ctl::展开宽)};
+    return exportFileName(style.menuText, sizes, kind == ExportKind::Proof ? "拼版图" : "",
+                          extension);
+}
+
+std::string exportFolder(SettingsStore& settings, const std::string& fallback) {
+    const std::string folder = settings.read(kOwnSection, kExportFolderKey);
+    std::error_code error;
+    if (!folder.empty() && std::filesystem::is_directory(folder, error)) return folder;
+    return fallback;
+}
+
+void rememberExportFolder(SettingsStore& settings, const std::string& exportedFile) {
+    const std::string folder = std::filesystem::path(exportedFile).parent_path().string();
+    if (!folder.empty()) settings.write(kOwnSection, kExportFolderKey, folder);
+}
+
+}  // namespace tessavir

@@ -1,0 +1,83 @@
+#include "core/shell/main_menu.h"
+
+#include "core/shell/main_window.h"
+#include "core/shell/reference_windows.h"
+#include "core/shell/sheet_proof.h"
+#include "core/tools/tools_controls.h"
+
+namespace tessavir {
+namespace {
+
+constexpr MenuEntry kEntries[] = {
+    {"文件", "导出刀模图…", "Ctrl+E", MenuCommand::ExportDieline},
+    {"文件", "导出拼版图…", "Ctrl+Shift+E", MenuCommand::ExportProof},
+    {"文件", "打印…", "Ctrl+P", MenuCommand::PrintProof, {}, true},
+    {"文件", "退出", "Ctrl+Q", MenuCommand::Exit},
+    {"资料", "纸张开度", "", MenuCommand::PaperSizes},
+    {"资料", "印刷机印刷范围", "", MenuCommand::PressRanges},
+    {"资料", "卷筒纸宽度", "", MenuCommand::RollWidths},
+    {"资料", "自定义纸张", "", MenuCommand::CustomPaper},
+    {"工具", "辅助工具", "", MenuCommand::Tools, {}, true},
+    {"工具", "汇率换算", "", MenuCommand::ToolsPage, tools_ctl::汇率换算},
+    {"工具", "单价转换", "", MenuCommand::ToolsPage, tools_ctl::单价转换},
+    {"工具", "吨价令价转换", "", MenuCommand::ToolsPage, tools_ctl::吨价令价转换},
+    {"工具", "用纸成本", "", MenuCommand::ToolsPage, tools_ctl::用纸成本},
+    {"帮助", "帮助", "F1", MenuCommand::Help},
+    {"帮助", "关于", "", MenuCommand::About},
+};
+
+}  // namespace
+
+std::span<const MenuEntry> mainMenuEntries() {
+    return kEntries;
+}
+
+bool menuCommandOffered(const MainWindow& w, MenuCommand command) {
+    if (command == MenuCommand::ExportProof || command == MenuCommand::PrintProof)
+        return showsImposedSheet(w);
+    return true;
+}
+
+bool menuCommandNeedsDialogs(MenuCommand command) {
+    return command == MenuCommand::ExportDieline || command == MenuCommand::ExportProof ||
+           command == MenuCommand::PrintProof;
+}
+
+void runMenuEntry(MainWindow& w, const MenuEntry& entry) {
+    if (menuCommandNeedsDialogs(entry.command) || !menuCommandOffered(w, entry.command)) return;
+    switch (entry.command) {
+        case MenuCommand::Exit:
+            w.closeRequested();
+            return;
+        case MenuCommand::PaperSizes:
+            openPaperSizeWindow(w);
+            return;
+        case MenuCommand::PressRanges:
+            openPressRangeWindow(w);
+            return;
+        case MenuCommand::RollWidths:
+            openRollWidthWindow(w);
+            return;
+        case MenuCommand::CustomPaper:
+            openCustomPaperWindow(w, kCustomPaperBelowMiddle);
+            return;
+        case MenuCommand::Tools:
+            openToolsWindow(w);
+            return;
+        case MenuCommand::ToolsPage:
+            openToolsWindow(w, entry.page);
+            return;
+        case MenuCommand::Help:
+            showHelp(w);
+            return;
+        case MenuCommand::About:
+            showAbout(w);
+            return;
+        case MenuCommand::ExportDieline:
+        case MenuCommand::ExportProof:
+        case MenuCommand::PrintProof:
+            return;
+    }
+}
+
+}  // namespace tessavir

@@ -1,0 +1,53 @@
+#pragma once
+// The menu bar of the main window, declared once as a table: each entry names its menu, its text,
+// its shortcut and the command it runs. The same commands open the windows that the main
+// window's own controls open; the desktop program only shows the bar.
+
+#include <span>
+
+#include "core/form/control_name.h"
+
+namespace tessavir {
+
+class MainWindow;
+
+enum class MenuCommand {
+    ExportDieline,  // the dieline of one copy, to a file
+    ExportProof,    // the proof of the imposed sheet, to a PDF
+    PrintProof,     // the proof, to a printer
+    Exit,
+    PaperSizes,
+    PressRanges,
+    RollWidths,
+    CustomPaper,
+    Tools,      // the tools window at the page it opens at
+    ToolsPage,  // the tools window at the entry's page
+    Help,
+    About,
+};
+
+struct MenuEntry {
+    const char* menu;      // the menu of the bar it is in
+    const char* text;      // "…" when it asks for more before it acts
+    const char* shortcut;  // in the portable form "Ctrl+Shift+E"; empty for none
+    MenuCommand command;
+    ControlName page = {};        // ToolsPage: the page
+    bool separatorAfter = false;  // a line under it
+};
+
+// Every entry, menu by menu in the order of the bar.
+std::span<const MenuEntry> mainMenuEntries();
+
+// Whether the command is offered now: the proof and printing only while the canvas shows an
+// imposed sheet. The context menu of the drawing follows the same rule.
+bool menuCommandOffered(const MainWindow& w, MenuCommand command);
+
+// Whether the command leaves the program for a file or a printer: the desktop program runs those
+// with its file and print dialogs.
+bool menuCommandNeedsDialogs(MenuCommand command);
+
+// Runs the entry's command as the main window's controls would; a command that needs the
+// desktop's dialogs, or is not offered, does nothing here.
+void runMenuEntry(MainWindow& w, const MenuEntry& entry);
+
+}  // namespace tessavir
