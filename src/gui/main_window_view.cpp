@@ -12,6 +12,7 @@
 
 #include "core/shell/sheet_proof.h"
 #include "gui/canvas_widget.h"
+#include "gui/dieline_print.h"
 #include "gui/qt_text.h"
 #include "gui/style_menu_widget.h"
 #include "gui/view_options.h"
@@ -84,6 +85,7 @@ void MainWindowView::offerContextMenu(QWidget* canvas) {
         menu.addSeparator();
         menu.addAction(exportProof_);
         menu.addAction(printProof_);
+        menu.addAction(dielinePrintAction(this, model_));
         menu.exec(canvas->mapToGlobal(at));
     });
 }
