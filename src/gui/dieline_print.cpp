@@ -37,6 +37,9 @@ void printDielineAsked(QWidget* parent, MainWindow& model, const PaperWayChooser
     if (!way) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    // A wide flat scaled to one sheet is drawn larger across the sheet.
+    if (*way == PaperWay::OnePage && page.width > page.height)
+        printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(toQt("刀模图_" + styleMenuText(model.style)));
     if (!choosePrinter(parent, printer)) return;
     const QString error = paintDielinePages(printer, drawing, *way);
