@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "gui/canvas_widget.h"
+#include "gui/dieline_print.h"
 #include "gui/qt_text.h"
 #include "gui/style_menu_widget.h"
 #include "gui/view_options.h"
@@ -85,6 +86,7 @@ void MainWindowView::offerContextMenu(QWidget* canvas) {
         menu.addSeparator();
         menu.addAction(exportProof_);
         menu.addAction(printProof_);
+        menu.addAction(dielinePrintAction(this, model_));
         menu.exec(canvas->mapToGlobal(at));
     });
 }

@@ -95,6 +95,10 @@ class ItemPainter {
 
 void paintPage(QPainter& painter, const PagePicture& page, double unitsPerMm) {
     painter.fillRect(QRectF(0, 0, page.width * unitsPerMm, page.height * unitsPerMm), Qt::white);
+    paintPageItems(painter, page, unitsPerMm);
+}
+
+void paintPageItems(QPainter& painter, const PagePicture& page, double unitsPerMm) {
     painter.setRenderHint(QPainter::Antialiasing);
     const ItemPainter items(painter, unitsPerMm);
     for (const PageItem& item : page.items) items.paint(item);

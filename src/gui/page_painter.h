@@ -15,6 +15,8 @@ namespace tessavir::gui {
 
 // Paints the page at `unitsPerMm` device units per millimetre, its top-left corner at (0, 0).
 void paintPage(QPainter& painter, const PagePicture& page, double unitsPerMm);
+// The same without the page's white ground: over what is painted already.
+void paintPageItems(QPainter& painter, const PagePicture& page, double unitsPerMm);
 
 // A one-page PDF of exactly the page's size, fonts embedded; empty when painting failed.
 QByteArray pagePdf(const PagePicture& page);

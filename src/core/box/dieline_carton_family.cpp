@@ -190,9 +190,10 @@ MarkSpec bodyPanelTopMarks(const DielineSizes& z, const char* lengthLabel, const
     const double P = z.P, L = z.L, W = z.W;
     MarkSpec m;
     m.topTicks = {0, P, P + L, P + L + W};
-    m.labels.push_back({"粘位", P / 2 - 11, -35});
-    m.labels.push_back({lengthLabel, P + L / 2 - labelHalfWidth, -35});
-    m.labels.push_back({widthLabel, P + L + W / 2 - labelHalfWidth, -35});
+    m.labels.push_back({"粘位", P / 2 - 11, -35, false, MarkedField::Glue});
+    m.labels.push_back({lengthLabel, P + L / 2 - labelHalfWidth, -35, false, MarkedField::Length});
+    m.labels.push_back(
+        {widthLabel, P + L + W / 2 - labelHalfWidth, -35, false, MarkedField::Width});
     return m;
 }
 
@@ -201,7 +202,7 @@ MarkSpec cartonMarks(const DielineSizes& z) {
     MarkSpec m = bodyPanelTopMarks(z, "盒长", "盒宽", 11);
     m.leftTicks = {W / 2, W / 2 + H};
     m.leftLines = {{W / 2, W / 2 + H}};
-    m.labels.push_back({"盒高", -35, W / 2 + H / 2 - 5});
+    m.labels.push_back({"盒高", -35, W / 2 + H / 2 - 5, false, MarkedField::Height});
     return m;
 }
 
@@ -212,11 +213,12 @@ MarkSpec tissueBoxMarks(const DielineSizes& z) {
     m.topTicks = {0, S, S + L};
     m.leftTicks = {0, H, H + W, body, body + P};
     m.leftLines = {{0, H + W}, {body, body + P}};
-    m.labels = {{"侧高", S / 2 - 11, -35},
-                {"盒长", S + L / 2 - 11, -35},
-                {"盒高", -35, H / 2 - 5},
-                {"盒宽", -35, H + W / 2 - 5},
-                {"粘位", -35, body + P / 2 - 5}};
+    using enum MarkedField;
+    m.labels = {{"侧高", S / 2 - 11, -35, false, Lock},
+                {"盒长", S + L / 2 - 11, -35, false, Length},
+                {"盒高", -35, H / 2 - 5, false, Height},
+                {"盒宽", -35, H + W / 2 - 5, false, Width},
+                {"粘位", -35, body + P / 2 - 5, false, Glue}};
     return m;
 }
 
@@ -225,11 +227,11 @@ MarkSpec paperBagMarks(const DielineSizes& z) {
     MarkSpec m = bodyPanelTopMarks(z, "手提袋长", "手提袋宽", 22);
     m.leftTicks = {0, A, A + H, A + H + B};
     m.leftLines = {{0, A + H + B}};
-    m.labels.push_back({"顶高", -35, A / 2 - 5});
+    m.labels.push_back({"顶高", -35, A / 2 - 5, false, MarkedField::Lock});
     // The four-character body label is stacked in two lines beside the body.
-    m.labels.push_back({"手提", -35, A + H / 2 - 7});
+    m.labels.push_back({"手提", -35, A + H / 2 - 7, false, MarkedField::Height});
     m.labels.push_back({"袋高", -35, A + H / 2 + 7});
-    m.labels.push_back({"底高", -35, A + H + B / 2 - 5});
+    m.labels.push_back({"底高", -35, A + H + B / 2 - 5, false, MarkedField::Bottom});
     return m;
 }
 
@@ -239,7 +241,8 @@ MarkSpec flatMarks(const DielineSizes& z, const char* lengthLabel, const char* w
     m.topTicks = {0, U};
     m.leftTicks = {0, V};
     m.leftLines = {{0, V}};
-    m.labels = {{lengthLabel, U / 2 - 16, -35}, {widthLabel, -40, V / 2 - 5}};
+    m.labels = {{lengthLabel, U / 2 - 16, -35, false, MarkedField::FlatLength},
+                {widthLabel, -40, V / 2 - 5, false, MarkedField::FlatWidth}};
     return m;
 }
 

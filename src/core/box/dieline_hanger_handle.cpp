@@ -222,14 +222,16 @@ Dieline buildHandleLock(const DielineSizes& z) {
 
 void addTopMarks(MarkSpec& m, const DielineSizes& z) {
     m.topTicks = {0, z.P, z.P + z.L, z.P + z.L + z.W};
-    m.labels.push_back({"粘位", topLabelX(0, z.P, "粘位"), -35});
-    m.labels.push_back({"盒长", topLabelX(z.P, z.P + z.L, "盒长"), -35});
-    m.labels.push_back({"盒宽", topLabelX(z.P + z.L, z.P + z.L + z.W, "盒宽"), -35});
+    m.labels.push_back({"粘位", topLabelX(0, z.P, "粘位"), -35, false, MarkedField::Glue});
+    m.labels.push_back(
+        {"盒长", topLabelX(z.P, z.P + z.L, "盒长"), -35, false, MarkedField::Length});
+    m.labels.push_back(
+        {"盒宽", topLabelX(z.P + z.L, z.P + z.L + z.W, "盒宽"), -35, false, MarkedField::Width});
 }
 
 // A two-character label left of the flat; y is its top, 5 pixels above the middle of its span.
-void addLeftLabel(MarkSpec& m, const char* text, double y) {
-    m.labels.push_back({text, -35, y});
+void addLeftLabel(MarkSpec& m, const char* text, double y, MarkedField field) {
+    m.labels.push_back({text, -35, y, false, field});
 }
 
 }  // namespace
@@ -260,27 +262,27 @@ MarkSpec hangerHandleMarks(BoxStyle style, const DielineSizes& z) {
             // marks sit at fixed canvas positions whatever the sizes.
             m.rightTicks = {Yb - I, Yb, Yb - W - T, Yb - W};
             m.rightLines = {{Yb - I, Yb}, {Yb - W - T, Yb - W}};
-            addLeftLabel(m, "顶高", Yb - A / 2 - 5);
-            addLeftLabel(m, "盒高", Yb + H / 2 - 5);
-            addLeftLabel(m, "底高", Yb + H + B / 2 - 5);
-            m.labels.push_back({"内舌", kRightLabelX, Yb - I / 2 - 5, true});
-            m.labels.push_back({"插舌", kRightLabelX, Yb - W - T / 2 - 5, true});
+            addLeftLabel(m, "顶高", Yb - A / 2 - 5, MarkedField::Lock);
+            addLeftLabel(m, "盒高", Yb + H / 2 - 5, MarkedField::Height);
+            addLeftLabel(m, "底高", Yb + H + B / 2 - 5, MarkedField::Bottom);
+            m.labels.push_back({"内舌", kRightLabelX, Yb - I / 2 - 5, true, MarkedField::Inner});
+            m.labels.push_back({"插舌", kRightLabelX, Yb - W - T / 2 - 5, true, MarkedField::Tuck});
             break;
         }
         case BoxStyle::HandleBox:
             m.leftTicks = {0, A, A + H, A + H + B};
             m.leftLines = {{0, A + H + B}};
-            addLeftLabel(m, "顶高", A / 2 - 5);
-            addLeftLabel(m, "盒高", A + H / 2 - 5);
-            addLeftLabel(m, "底高", A + H + B / 2 - 5);
+            addLeftLabel(m, "顶高", A / 2 - 5, MarkedField::Lock);
+            addLeftLabel(m, "盒高", A + H / 2 - 5, MarkedField::Height);
+            addLeftLabel(m, "底高", A + H + B / 2 - 5, MarkedField::Bottom);
             break;
         case BoxStyle::HandleLockBox:
             m.leftTicks = {0, T, T + W - I, T + W, T + W + H, T + W + H + B};
             m.leftLines = {{0, T}, {T + W - I, T + W}, {T + W, T + W + H + B}};
-            addLeftLabel(m, "插舌", T / 2 - 5);
-            addLeftLabel(m, "内舌", T + W - I / 2 - 5);
-            addLeftLabel(m, "盒高", T + W + H / 2 - 5);
-            addLeftLabel(m, "底高", T + W + H + B / 2 - 5);
+            addLeftLabel(m, "插舌", T / 2 - 5, MarkedField::Tuck);
+            addLeftLabel(m, "内舌", T + W - I / 2 - 5, MarkedField::Inner);
+            addLeftLabel(m, "盒高", T + W + H / 2 - 5, MarkedField::Height);
+            addLeftLabel(m, "底高", T + W + H + B / 2 - 5, MarkedField::Bottom);
             break;
         default:
             return {};

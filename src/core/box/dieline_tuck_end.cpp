@@ -236,13 +236,17 @@ MarkSpec tuckEndMarks(BoxStyle style, const DielineSizes& z) {
         m.rightTicks = {T + W - K, T + W};
         m.rightLines = {{T + W - K, T + W}};
     }
+    using enum MarkedField;
     m.labels = {
-        {"粘位", P / 2 - 11, -35},         {"盒长", P + L / 2 - 11, -35},
-        {"盒宽", P + L + W / 2 - 11, -35}, {"插舌", -35, T / 2 - 5},
-        {"内舌", -35, T + W - I / 2 - 5},  {"盒高", -35, T + W + H / 2 - 5},
+        {"粘位", P / 2 - 11, -35, false, Glue},
+        {"盒长", P + L / 2 - 11, -35, false, Length},
+        {"盒宽", P + L + W / 2 - 11, -35, false, Width},
+        {"插舌", -35, T / 2 - 5, false, Tuck},
+        {"内舌", -35, T + W - I / 2 - 5, false, Inner},
+        {"盒高", -35, T + W + H / 2 - 5, false, Height},
     };
-    if (lockBottom) m.labels.push_back({"底高", -35, T + W + H + B / 2 - 5});
-    if (hasLockTongue(z)) m.labels.push_back({"锁舌", kRightLabelX, T + W - K / 2 - 5, true});
+    if (lockBottom) m.labels.push_back({"底高", -35, T + W + H + B / 2 - 5, false, Bottom});
+    if (hasLockTongue(z)) m.labels.push_back({"锁舌", kRightLabelX, T + W - K / 2 - 5, true, Lock});
     return m;
 }
 

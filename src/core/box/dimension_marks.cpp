@@ -12,10 +12,13 @@ size_t characterCount(const std::string& utf8) {
 
 }  // namespace
 
-double topLabelX(double spanStart, double spanEnd, const std::string& text) {
+double topLabelHalfWidth(const std::string& text) {
     const size_t chars = characterCount(text);
-    const double half = chars >= 4 ? 22 : chars == 3 ? 16 : 11;
-    return (spanStart + spanEnd) / 2 - half;
+    return chars >= 4 ? 22 : chars == 3 ? 16 : 11;
+}
+
+double topLabelX(double spanStart, double spanEnd, const std::string& text) {
+    return (spanStart + spanEnd) / 2 - topLabelHalfWidth(text);
 }
 
 std::vector<MarkStroke> markStrokes(const MarkSpec& marks, double rightEdge) {

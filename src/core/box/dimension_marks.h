@@ -19,11 +19,28 @@ inline constexpr double kRightLineX = 45;
 inline constexpr double kRightLabelX = 15;
 inline constexpr double kFlatRightOnCanvas = 520;
 
+// The dimension field a label names, so that a drawing for the die maker can give its value.
+// None for the second line of a name the screen stacks in two.
+enum class MarkedField {
+    None,
+    Length,
+    Width,
+    Height,
+    Tuck,
+    Inner,
+    Glue,
+    Lock,
+    Bottom,
+    FlatLength,
+    FlatWidth
+};
+
 struct MarkLabel {
     std::string text;
     double x = 0, y = 0;  // offsets from (X0, Y0) of the label's top-left corner
     // Labels of the right-side marks: x is measured from the flat's right edge.
     bool fromRightEdge = false;
+    MarkedField field = MarkedField::None;
 };
 
 struct MarkSpec {
@@ -48,8 +65,9 @@ double labelX(const MarkLabel& label, double rightEdge);
 // Draws the marks at the copy whose reference is (originX, originY).
 void drawMarkSpec(Canvas& canvas, float originX, float originY, const MarkSpec& marks);
 
-// The x offset of a top label: the middle of its span minus half the label's width
-// (11, 16 or 22 pixels for two, three or four characters).
+// The x offset of a top label: the middle of its span minus half the label's width.
 double topLabelX(double spanStart, double spanEnd, const std::string& text);
+// Half a top label's width on the screen: 11, 16 or 22 pixels for two, three or four characters.
+double topLabelHalfWidth(const std::string& text);
 
 }  // namespace tessavir

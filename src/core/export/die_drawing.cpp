@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "core/export/die_cleanup.h"
+#include "core/export/die_labels.h"
+#include "core/export/drawing_bounds.h"
 #include "core/export/ellipse_arcs.h"
 
 namespace tessavir {
@@ -122,11 +124,10 @@ class DrawingBuilder {
     std::vector<DieHole> holes_;
 };
 
-void addMarks(DieDrawing& out, const MarkSpec& marks) {
+void addMarks(DieDrawing& out, const MarkSpec& marks, const BoxDimensions& dims) {
     for (const MarkStroke& s : markStrokes(marks, out.width))
         out.lines.push_back({LineKind::Dimension, {s.x1, s.y1}, {s.x2, s.y2}});
-    for (const MarkLabel& l : marks.labels)
-        out.texts.push_back({{labelX(l, out.width), l.y}, kDieLabelHeight, l.text});
+    out.texts = dieLabels(marks, out.style, dims, out.width);
 }
 
 }  // namespace
@@ -145,7 +146,10 @@ DieDrawing dieDrawing(BoxStyle style, const BoxDimensions& dims) {
     const DielineSizes sizes = dielineSizesInMillimetres(dims);
     DieDrawing out = dieRules(buildDieline(style, sizes));
     out.style = style;
-    addMarks(out, dimensionMarks(style, sizes));
+    addMarks(out, dimensionMarks(style, sizes), dims);
+    const DrawingBounds b = drawingBounds(out);
+    out.title =
+        dieTitleBlock(style, dims, out.width, out.height, {b.left, b.bottom + kDieLabelHeight});
     return out;
 }
 

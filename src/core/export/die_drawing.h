@@ -41,19 +41,20 @@ struct DieDrawing {
     double width = 0, height = 0;  // the flat
     std::vector<DieLine> lines;
     std::vector<DieArc> arcs;
-    std::vector<DieText> texts;
+    std::vector<DieText> texts;  // the marks' labels
+    std::vector<DieText> title;  // the title block, under everything else
 };
 
 // The height of the dimension labels: the screen's 9-point labels at one pixel per millimetre.
 inline constexpr double kDieLabelHeight = 10;
 
-// The dieline of the style with the dimensions in millimetres, with its dimension marks. Lines
-// that overlap are merged, a cut taking the place of a crease it covers, and creases stop at the
-// holes they cross: each rule of the die appears once.
+// The dieline of the style with the dimensions in millimetres, with its dimension marks, their
+// values and the title block. Lines that overlap are merged, a cut taking the place of a crease
+// it covers, and creases stop at the holes they cross: each rule of the die appears once.
 DieDrawing dieDrawing(BoxStyle style, const BoxDimensions& dims);
 
 // The rules of a dieline given in millimetres (a turned copy or a piece as well as the upright
-// flat), merged and cut back as above, without dimension marks.
+// flat), merged and cut back as above, without dimension marks or title.
 DieDrawing dieRules(const Dieline& dieline);
 
 // Where an arc starts and ends.

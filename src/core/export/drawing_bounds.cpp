@@ -58,9 +58,11 @@ DrawingBounds drawingBounds(const DieDrawing& d) {
         e.add(l.b);
     }
     for (const DieArc& a : d.arcs) e.add(a);
-    for (const DieText& t : d.texts) {
-        e.add(t.topLeft);
-        e.add({t.topLeft.x + labelWidth(t), t.topLeft.y + t.height});
+    for (const auto* texts : {&d.texts, &d.title}) {
+        for (const DieText& t : *texts) {
+            e.add(t.topLeft);
+            e.add({t.topLeft.x + labelWidth(t), t.topLeft.y + t.height});
+        }
     }
     return e.bounds();
 }

@@ -11,7 +11,7 @@ struct DrawingBounds {
     double height() const { return bottom - top; }
 };
 
-// Everything drawn, the labels taken at their estimated width.
+// Everything drawn, the labels and the title block taken at their estimated width.
 DrawingBounds drawingBounds(const DieDrawing& d);
 // The die's rules only: its cuts and creases.
 DrawingBounds ruleBounds(const DieDrawing& d);

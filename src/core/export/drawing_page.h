@@ -33,9 +33,10 @@ inline constexpr double kLargestPdfPageSide = 14400 / 72.0 * 25.4;
 
 struct DrawingPage {
     double width = 0, height = 0;
-    DiePoint origin;   // where the drawing's (0, 0) lies on the page
-    double scale = 1;  // page millimetres per drawing millimetre
-    DieText title;     // style, flat size and scale
+    DiePoint origin;            // where the drawing's (0, 0) lies on the page
+    double scale = 1;           // page millimetres per drawing millimetre
+    std::string documentTitle;  // of the file: style, flat size and scale
+    DieText title;              // under the drawing and its title block: the scale
     std::vector<LegendEntry> legend;
 };
 
@@ -44,6 +45,12 @@ struct DrawingPage {
 // ten) at which the page fits, the title saying so. Margins, title and legend keep their size.
 DrawingPage drawingPage(const DieDrawing& d,
                         double longestSide = std::numeric_limits<double>::infinity());
+// The same within room of roomWidth × roomHeight; where the legend's row is wider than the room,
+// its entries stand one under another.
+DrawingPage drawingPageWithin(const DieDrawing& d, double roomWidth, double roomHeight);
+// The page at true size whatever its size, the legend's entries one under another where their
+// row would be wider than `width` (that of the paper it is printed on).
+DrawingPage trueSizePage(const DieDrawing& d, double width);
 
 // The colour a kind is drawn in.
 Rgb colourOf(LineKind kind);
@@ -51,7 +58,7 @@ Rgb colourOf(LineKind kind);
 PagePen penOf(LineKind kind);
 
 // What is painted on the page: the marks, creases and cuts of the drawing (in that order, so
-// that a cut lies over what it covers), its labels, the title and the legend.
+// that a cut lies over what it covers), its labels and title block, the scale and the legend.
 PagePicture drawingPagePicture(const DieDrawing& d, const DrawingPage& page);
 
 }  // namespace tessavir

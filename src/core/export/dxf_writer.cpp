@@ -9,6 +9,8 @@
 namespace tessavir {
 namespace {
 
+constexpr const char* kTitleLayer = "TITLE";
+
 const char* layerOf(LineKind kind) {
     switch (kind) {
         case LineKind::Cut:
@@ -124,9 +126,13 @@ void writeTables(DxfOut& out) {
         int colour;
         const char* lineType;
     };
-    const Layer layers[] = {
-        {"CUT", 1, "CONTINUOUS"}, {"CREASE", 5, "DASHED"}, {"DIM", 30, "CONTINUOUS"}};
-    out.table("LAYER", 3);
+    // The title block on a layer of its own (black or white as the CAD program's ground asks),
+    // so that it can be hidden without hiding the dimensions.
+    const Layer layers[] = {{"CUT", 1, "CONTINUOUS"},
+                            {"CREASE", 5, "DASHED"},
+                            {"DIM", 30, "CONTINUOUS"},
+                            {kTitleLayer, 7, "CONTINUOUS"}};
+    out.table("LAYER", 4);
     for (const Layer& l : layers) {
         out.group(0, "LAYER");
         out.group(2, l.name);
@@ -152,6 +158,16 @@ void writeTables(DxfOut& out) {
     out.group(0, "ENDSEC");
 }
 
+void writeText(DxfOut& out, const DieText& t, const char* layer) {
+    // The insertion point is the left end of the base line, one height below the top.
+    out.group(0, "TEXT");
+    out.group(8, layer);
+    out.point(10, {t.topLeft.x, t.topLeft.y + t.height});
+    out.number(40, t.height);
+    out.group(1, dxfText(t.text));
+    out.group(7, "STANDARD");
+}
+
 void writeEntities(DxfOut& out, const DieDrawing& d) {
     out.section("ENTITIES");
     for (const DieLine& l : d.lines) {
@@ -170,15 +186,8 @@ void writeEntities(DxfOut& out, const DieDrawing& d) {
         out.group(50, degreeText(a.startDeg));
         out.group(51, degreeText(a.endDeg));
     }
-    for (const DieText& t : d.texts) {
-        // The insertion point is the left end of the base line, one height below the top.
-        out.group(0, "TEXT");
-        out.group(8, layerOf(LineKind::Dimension));
-        out.point(10, {t.topLeft.x, t.topLeft.y + t.height});
-        out.number(40, t.height);
-        out.group(1, dxfText(t.text));
-        out.group(7, "STANDARD");
-    }
+    for (const DieText& t : d.texts) writeText(out, t, layerOf(LineKind::Dimension));
+    for (const DieText& t : d.title) writeText(out, t, kTitleLayer);
     out.group(0, "ENDSEC");
 }
 

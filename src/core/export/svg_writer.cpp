@@ -50,7 +50,7 @@ std::string svgOf(const DieDrawing& d) {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "mm\" height=\"" + h +
          "mm\" viewBox=\"0 0 " + w + " " + h + "\">\n";
-    s += "<title>" + svgEscaped(page.title.text) + "</title>\n";
+    s += "<title>" + svgEscaped(page.documentTitle) + "</title>\n";
     s += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#FFFFFF\"/>\n";
     s += "<g fill=\"none\" stroke-linecap=\"round\" transform=\"translate(" +
          millimetreText(page.origin.x) + " " + millimetreText(page.origin.y) + ")\">\n";
@@ -68,7 +68,9 @@ std::string svgOf(const DieDrawing& d) {
     s += "<g transform=\"translate(" + millimetreText(page.origin.x) + " " +
          millimetreText(page.origin.y) + ")\">\n";
     for (const DieText& t : d.texts) s += textElement(t);
-    s += "</g>\n";
+    s += "<g fill=\"#000000\">\n";
+    for (const DieText& t : d.title) s += textElement(t);
+    s += "</g>\n</g>\n";
     s += "<g fill=\"#000000\">\n" + textElement(page.title);
     for (const LegendEntry& e : page.legend) s += textElement(e.label);
     s += "</g>\n</g>\n<g fill=\"none\" stroke-linecap=\"round\">\n";

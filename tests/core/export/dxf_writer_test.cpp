@@ -33,7 +33,7 @@ void expectSameEntities(const DieDrawing& d, const DxfFile& f) {
         (e.type == "LINE" ? lines : e.type == "TEXT" ? texts : arcs).push_back(&e);
     ASSERT_EQ(lines.size(), d.lines.size());
     ASSERT_EQ(arcs.size(), d.arcs.size());
-    ASSERT_EQ(texts.size(), d.texts.size());
+    ASSERT_EQ(texts.size(), d.texts.size() + d.title.size());
     const double h = d.height;  // DXF's y points up
     for (size_t i = 0; i < d.lines.size(); ++i) {
         const DieLine& l = d.lines[i];
@@ -56,9 +56,12 @@ void expectSameEntities(const DieDrawing& d, const DxfFile& f) {
         EXPECT_NEAR(e.number(50), a.startDeg, 1e-6) << i;
         EXPECT_NEAR(e.number(51), a.endDeg, 1e-6) << i;
     }
-    for (size_t i = 0; i < d.texts.size(); ++i) {
-        EXPECT_EQ(texts[i]->text(8), "DIM");
-        EXPECT_NEAR(texts[i]->number(20), h - d.texts[i].topLeft.y - d.texts[i].height, kExact);
+    // The marks' labels on the dimensions' layer, the title block on its own.
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const bool title = i >= d.texts.size();
+        const DieText& t = title ? d.title[i - d.texts.size()] : d.texts[i];
+        EXPECT_EQ(texts[i]->text(8), title ? "TITLE" : "DIM");
+        EXPECT_NEAR(texts[i]->number(20), h - t.topLeft.y - t.height, kExact);
     }
 }
 
@@ -72,7 +75,7 @@ TEST_F(DxfWriterTest, EveryStyleAtItsDefaultsReadsBackEntityForEntity) {
         ASSERT_EQ(f.error, "");
         EXPECT_EQ(f.header.at("$ACADVER"), "AC1009");
         EXPECT_EQ(f.header.at("$INSUNITS"), "4");
-        for (const char* layer : {"CUT", "CREASE", "DIM"})
+        for (const char* layer : {"CUT", "CREASE", "DIM", "TITLE"})
             EXPECT_NE(std::find(f.layers.begin(), f.layers.end(), layer), f.layers.end()) << layer;
         expectSameEntities(d, f);
     }
@@ -130,7 +133,8 @@ TEST_F(DxfWriterTest, ChineseLabelsAreWrittenAsUnicodeEscapes) {
     std::vector<std::string> labels;
     for (const DxfEntity& e : f.entities)
         if (e.type == "TEXT") labels.push_back(e.text(1));
-    EXPECT_NE(std::find(labels.begin(), labels.end(), "\\U+76D2\\U+957F"), labels.end());  // 盒长
+    // 盒长 150
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "\\U+76D2\\U+957F 150"), labels.end());
 }
 
 // A control character in a label would end the group's line: it is written as '?'.
@@ -143,8 +147,8 @@ TEST_F(DxfWriterTest, ControlCharactersInALabelKeepTheFileReadable) {
     std::vector<std::string> labels;
     for (const DxfEntity& e : f.entities)
         if (e.type == "TEXT") labels.push_back(e.text(1));
-    ASSERT_EQ(labels.size(), before + 1);
-    EXPECT_EQ(labels.back(), "A?B???\\U+957F");
+    ASSERT_EQ(labels.size(), before + 1 + d.title.size());
+    EXPECT_EQ(labels[before], "A?B???\\U+957F");
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ void writeDie(std::ostream& out, const DieDrawing& d) {
     for (const DieText& t : d.texts)
         out << "text " << t.topLeft.x << ' ' << t.topLeft.y << ' ' << t.height << ' ' << t.text
             << '\n';
+    for (const DieText& t : d.title)
+        out << "title " << t.topLeft.x << ' ' << t.topLeft.y << ' ' << t.height << ' ' << t.text
+            << '\n';
 }
 
 void writeBounds(std::ostream& out, const char* what, const DrawingBounds& b) {
