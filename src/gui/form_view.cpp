@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 #include "core/form/key_press.h"
 #include "gui/canvas_widget.h"
@@ -37,6 +38,15 @@ FormView::FormView(WindowModel& model, ViewRegistry& registry, FormViewOptions o
 
 FormView::~FormView() {
     registry_.remove(this);
+}
+
+void FormView::moveRequestedFocus() {
+    // Before the window is shown its first focus is chosen where it opens.
+    if (model_.form.focusRequest.empty() || !window()->isVisible()) return;
+    QWidget* w = widgetOf(std::exchange(model_.form.focusRequest, {}));
+    if (!w || !w->isEnabled()) return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
 }
 
 QWidget* FormView::widgetOf(const std::string& name) const {
@@ -82,6 +92,7 @@ void FormView::applyChanges() {
         if (bindings_[i].canvas)
             if (const Control* control = form.find(bindings_[i].name))
                 applyCanvas(bindings_[i], *control);
+    moveRequestedFocus();
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {

@@ -51,6 +51,7 @@ class FormView : public QWidget {
     void sync();
     // Gives the focus to the form's initial edit box, else to the first that takes typing.
     void focusInitialField();
+    void moveRequestedFocus();
     // Enter and Escape that no control has taken, handed to the window model with the control
     // that has the focus; tells whether the key was one of them.
     bool forwardWindowKey(QKeyEvent* event);

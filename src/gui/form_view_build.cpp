@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <utility>
 
 #include "gui/canvas_widget.h"
 #include "gui/field_edit.h"
@@ -264,10 +265,12 @@ void FormView::connectEvents(Binding& b) {
 }
 
 void FormView::focusInitialField() {
-    const Form& form = model_.form;
+    Form& form = model_.form;
+    const std::string wanted =
+        form.focusRequest.empty() ? form.initialFocus : std::exchange(form.focusRequest, {});
     for (const Control& c : form.controls()) {
         if (c.kind != ControlKind::Edit || c.readOnly) continue;
-        if (!form.initialFocus.empty() && c.name != form.initialFocus) continue;
+        if (!wanted.empty() && c.name != wanted) continue;
         QWidget* w = widgetOf(c.name);
         if (!w || !w->isEnabled() || !w->isVisibleTo(window())) continue;
         w->setFocus(Qt::OtherFocusReason);

@@ -62,6 +62,13 @@ TEST_F(ReferenceWindowsViewTest, ToolsPagesFocusAndEscape) {
         typeText(ream, "3x00");
         EXPECT_EQ(child<QLineEdit>(dialog, "吨价")->text(), "4446.9");
         EXPECT_FALSE(child<QLineEdit>(dialog, "长")->isEnabled());
+        // The paper-cost page starts from the number of copies, selected for typing.
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                          tabs->tabBar()->tabRect(3).center());
+        settle();
+        auto* copies = child<QLineEdit>(dialog, "印数");
+        EXPECT_EQ(QApplication::focusWidget(), copies);
+        EXPECT_EQ(copies->selectedText(), copies->text());
         QTest::keyClick(dialog, Qt::Key_Escape);
         checked = true;
     };

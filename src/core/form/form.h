@@ -65,6 +65,9 @@ class Form {
     // The edit box that has the focus when the window opens; empty: the first one that takes
     // typing.
     std::string initialFocus;
+    // Where the window asks the focus to go next (a page brought to the front gives it to the
+    // page's first input); the view moves the focus there and clears the request.
+    std::string focusRequest;
     // Controls the Tab key visits in this order, as one block where the first of them stands in
     // the reading order (fields a user fills in another order than they are laid out).
     std::vector<std::string> tabSequence;

@@ -221,6 +221,9 @@ void ToolsWindow::react() {
             convertAreaPrice(ctl::单位1数值, ctl::单位1, ctl::单位2数值, ctl::单位2);
     };
 
+    // The paper cost starts from the number of copies.
+    on(ctl::用纸成本).click = [this] { form.focusRequest = std::string(ctl::印数); };
+
     on(ctl::关闭1).click = [this] {
         settings_.write(kExchangeRateSection, kExchangeRateKey, form.get(ctl::汇率).text);
         settings_.write(kTonPriceSection, kTonPriceKey, form.get(ctl::吨价).text);
