@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/shell/main_window_control_names.h"
 #include "gui/canvas_widget.h"
 #include "gui/dieline_print.h"
 #include "gui/qt_text.h"
@@ -19,8 +20,8 @@
 namespace tessavir::gui {
 namespace {
 
-constexpr const char* kMenu = "卷帘式菜单1";
-constexpr const char* kMenuButton = "盒型按钮1";
+constexpr ControlName kMenu = main_ctl::卷帘式菜单1;
+constexpr ControlName kMenuButton = main_ctl::盒型按钮1;
 // The title bar a window manager adds, assumed until the real frame is known.
 constexpr int kAssumedTitleBar = 32;
 
@@ -57,9 +58,9 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
     resize(contentSize());
     menuTimer_.setInterval(kMenuTimerPeriodMs);
     connect(&menuTimer_, &QTimer::timeout, this,
-            [this] { view_->forward([this] { model_.timerTick("时钟1"); }); });
+            [this] { view_->forward([this] { model_.timerTick(main_ctl::时钟1); }); });
     connect(view_, &FormView::synced, this, &MainWindowView::followModel);
-    if (auto* sheet = qobject_cast<CanvasWidget*>(view_->widgetOf("画板"))) {
+    if (auto* sheet = qobject_cast<CanvasWidget*>(view_->widgetOf(main_ctl::画板))) {
         connect(sheet, &CanvasWidget::painted, this, [this] {
             if (painted_) return;
             painted_ = true;
