@@ -17,6 +17,7 @@
 #include "core/shell/main_window.h"
 #include "core/shell/program_files.h"
 #include "gui/app_look.h"
+#include "gui/desktop_program.h"
 #include "gui/main_window_view.h"
 #include "gui/qt_platform.h"
 #include "gui/screenshots.h"
@@ -36,17 +37,11 @@ int main(int argc, char** argv) {
     const QString screenshotDir =
         shotIndex >= 0 && shotIndex + 1 < args.size() ? args.at(shotIndex + 1) : QString();
 
-    ProgramFiles files{defaultProgramDir()};
     gui::QtPlatform platform;
-    MainWindow model(platform, files);
-    // The window's model reads no file until it is initialised; the start-up write goes through
-    // its store, so that a large settings file is read once. Without a usable program directory
-    // the run works on the shipped settings in memory, and the user is told once.
-    const std::string unusable = prepareOrKeepInMemory(files, model.settings);
-    model.initialise();
-    gui::MainWindowView window(model, platform.views());
-    window.placeOnScreen();
-    QObject::connect(&window, &gui::MainWindowView::ended, &app, [] { QCoreApplication::exit(0); });
+    gui::DesktopProgram program(platform, ProgramFiles{defaultProgramDir()});
+    gui::MainWindowView& window = program.window();
+    QObject::connect(&program, &gui::DesktopProgram::ended, &app,
+                     [] { QCoreApplication::exit(0); });
 
     if (measureStartup) {
         QObject::connect(&window, &gui::MainWindowView::firstPainted, &window, [&] {
@@ -67,10 +62,8 @@ int main(int argc, char** argv) {
             });
         });
     }
-    window.show();
-    if (!unusable.empty()) {
-        QTimer::singleShot(0, &window,
-                           [&] { platform.showMessage("错误", unusable, MessageIcon::Error); });
-    }
+    // Shown, then told once why the program directory cannot be used and offered what a killed
+    // program left, with the window already in view.
+    QTimer::singleShot(0, &program, [&] { program.start(); });
     return QApplication::exec();
 }

@@ -12,12 +12,7 @@ std::string applyJobAction(MainWindow& main, const Action& action, JobActionStat
         case ActionKind::OpenJob: {
             const JobReadResult read = openJob(action.value);
             if (!read.job) return read.error;
-            const std::vector<std::string> changed = applyJob(main, *read.job);
-            if (!changed.empty()) {
-                std::string text = "参考数据已改变，结果已重新计算：";
-                for (const std::string& line : changed) text += "\n" + line;
-                main.platform().showMessage("提示", text, MessageIcon::Information);
-            }
+            bringBackJob(main, *read.job);
             return {};
         }
         case ActionKind::SaveJob:

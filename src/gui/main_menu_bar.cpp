@@ -24,6 +24,8 @@ MainMenuBar::MainMenuBar(MainWindow& model, FormView* view, QWidget* parent)
         const QString title = QString::fromUtf8(entry.menu);
         if (!menu || menu->title() != title) menu = addMenu(title);
         QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+        // The jobs opened last are filled in by whoever keeps them, each time it opens.
+        if (entry.command == MenuCommand::RecentJobs) action->setMenu(new QMenu(menu));
         if (*entry.shortcut)
             action->setShortcut(QKeySequence::fromString(QString::fromUtf8(entry.shortcut),
                                                          QKeySequence::PortableText));

@@ -50,7 +50,8 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
             [this] { confirmExport(exportProofAsked(this, model_, chooseProofPath_)); });
     connect(printProof_, &QAction::triggered, this,
             [this] { printProofAsked(this, model_, choosePrinter_); });
-    for (const char* name : {"画板1", "画板"}) offerContextMenu(view_->widgetOf(name));
+    for (const ControlName name : {main_ctl::画板1, main_ctl::画板})
+        offerContextMenu(view_->widgetOf(name));
     // Never larger than the menu bar, the content and a scroll bar; smaller only where the screen
     // asks for it.
     const int bar = scrollBarBreadth();
@@ -88,6 +89,10 @@ void MainWindowView::offerContextMenu(QWidget* canvas) {
         menu.addAction(exportProof_);
         menu.addAction(printProof_);
         menu.addAction(dielinePrintAction(this, model_));
+        if (QAction* copy = menuBar_->action(MenuCommand::CopyResults)) {
+            menu.addSeparator();
+            menu.addAction(copy);
+        }
         menu.exec(canvas->mapToGlobal(at));
     });
 }
@@ -164,6 +169,13 @@ void MainWindowView::followModel() {
     // 时钟1 runs exactly while the model says so; a restart begins a full period.
     if (model_.menuTimerRunning && !menuTimer_.isActive()) menuTimer_.start();
     if (!model_.menuTimerRunning && menuTimer_.isActive()) menuTimer_.stop();
+    // 退出 asks first, as the title bar does.
+    if (model_.closed && !ended_ && mayClose_ && !closing_) {
+        closing_ = true;
+        const bool may = mayClose_();
+        closing_ = false;
+        if (!may) model_.closed = false;
+    }
     if (model_.closed && !ended_) {
         ended_ = true;
         menuTimer_.stop();
@@ -177,7 +189,16 @@ void MainWindowView::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
-    if (!model_.closed) view_->forward([this] { model_.closeRequested(); });
+    if (!model_.closed && mayClose_ && !mayClose_()) {
+        event->ignore();
+        return;
+    }
+    if (!model_.closed) {
+        // Already asked: the model's close is not asked again.
+        closing_ = true;
+        view_->forward([this] { model_.closeRequested(); });
+        closing_ = false;
+    }
     if (!model_.closed) {
         event->ignore();
         return;

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "core/shell/main_window.h"
 #include "core/shell/window_placement.h"
@@ -43,6 +44,8 @@ class MainWindowView : public QWidget {
     QAction* printProofAction() const { return printProof_; }
     void setProofPathChooser(ProofPathChooser choose) { chooseProofPath_ = std::move(choose); }
     void setPrinterChooser(PrinterChooser choose) { choosePrinter_ = std::move(choose); }
+    // Asked before the window closes (title bar, 退出): false keeps it open.
+    void setCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
   signals:
     // The sheet canvas has been painted for the first time.
@@ -81,6 +84,8 @@ class MainWindowView : public QWidget {
     DielinePathChooser choosePath_ = askDielinePath;
     ProofPathChooser chooseProofPath_ = askProofPath;
     PrinterChooser choosePrinter_ = askPrinter;
+    std::function<bool()> mayClose_;
+    bool closing_ = false;
     bool painted_ = false;
     bool ended_ = false;
 };

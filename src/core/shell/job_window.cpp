@@ -191,6 +191,18 @@ std::vector<std::string> applyJob(MainWindow& w, const Job& job) {
     return resultDifferences(job.results, results(w, job.paperCost));
 }
 
+void bringBackJob(MainWindow& w, const Job& job) {
+    const std::vector<std::string> changed = applyJob(w, job);
+    if (changed.empty()) return;
+    // Above the frame, beside the grain and scale legends.
+    w.areaCanvas.setTextColor(kRed);
+    w.areaCanvas.setFont(9, 0);
+    w.areaCanvas.writeText(60, 34, "参考数据已改变，结果已重新计算");
+    std::string text = "参考数据已改变，结果已重新计算：";
+    for (const std::string& line : changed) text += "\n" + line;
+    w.platform().showMessage("提示", text, MessageIcon::Information);
+}
+
 std::string saveWindowJob(MainWindow& w, const std::string& path) {
     std::string error = saveJob(path, captureJob(w));
     // From now on the paper-cost page shows the inputs the job holds.

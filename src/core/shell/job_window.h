@@ -22,6 +22,10 @@ std::string saveWindowJob(MainWindow& w, const std::string& path);
 // data; each one that differs from the saved record is listed ("纸张利用率 71.6 → 70.2").
 std::vector<std::string> applyJob(MainWindow& w, const Job& job);
 
+// applyJob as the clerk sees it: when today's reference data gives other figures, a red note on
+// the drawing area and a message list each change.
+void bringBackJob(MainWindow& w, const Job& job);
+
 // The saved figures that the window's figures no longer match, as "caption old → new".
 std::vector<std::string> resultDifferences(const JobResults& saved, const JobResults& now);
 

@@ -9,9 +9,16 @@ namespace tessavir {
 namespace {
 
 constexpr MenuEntry kEntries[] = {
+    {"文件", "新建", "Ctrl+N", MenuCommand::NewJob},
+    {"文件", "打开…", "Ctrl+O", MenuCommand::OpenJob},
+    {"文件", "保存", "Ctrl+S", MenuCommand::SaveJob},
+    {"文件", "另存为…", "Ctrl+Shift+S", MenuCommand::SaveJobAs},
+    {"文件", "最近打开", "", MenuCommand::RecentJobs},
+    {"文件", "任务信息…", "", MenuCommand::JobDetails, {}, true},
     {"文件", "导出刀模图…", "Ctrl+E", MenuCommand::ExportDieline},
     {"文件", "导出拼版图…", "Ctrl+Shift+E", MenuCommand::ExportProof},
-    {"文件", "打印…", "Ctrl+P", MenuCommand::PrintProof, {}, true},
+    {"文件", "打印…", "Ctrl+P", MenuCommand::PrintProof},
+    {"文件", "复制结果", "Ctrl+Shift+C", MenuCommand::CopyResults, {}, true},
     {"文件", "退出", "Ctrl+Q", MenuCommand::Exit},
     {"资料", "纸张开度", "", MenuCommand::PaperSizes},
     {"资料", "印刷机印刷范围", "", MenuCommand::PressRanges},
@@ -39,8 +46,20 @@ bool menuCommandOffered(const MainWindow& w, MenuCommand command) {
 }
 
 bool menuCommandNeedsDialogs(MenuCommand command) {
-    return command == MenuCommand::ExportDieline || command == MenuCommand::ExportProof ||
-           command == MenuCommand::PrintProof;
+    switch (command) {
+        case MenuCommand::NewJob:
+        case MenuCommand::OpenJob:
+        case MenuCommand::SaveJob:
+        case MenuCommand::SaveJobAs:
+        case MenuCommand::RecentJobs:
+        case MenuCommand::CopyResults:
+        case MenuCommand::ExportDieline:
+        case MenuCommand::ExportProof:
+        case MenuCommand::PrintProof:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void runMenuEntry(MainWindow& w, const MenuEntry& entry) {
@@ -73,6 +92,15 @@ void runMenuEntry(MainWindow& w, const MenuEntry& entry) {
         case MenuCommand::About:
             showAbout(w);
             return;
+        case MenuCommand::JobDetails:
+            openJobDetailsWindow(w);
+            return;
+        case MenuCommand::NewJob:
+        case MenuCommand::OpenJob:
+        case MenuCommand::SaveJob:
+        case MenuCommand::SaveJobAs:
+        case MenuCommand::RecentJobs:
+        case MenuCommand::CopyResults:
         case MenuCommand::ExportDieline:
         case MenuCommand::ExportProof:
         case MenuCommand::PrintProof:

@@ -12,6 +12,13 @@ namespace tessavir {
 class MainWindow;
 
 enum class MenuCommand {
+    NewJob,         // a job of the defaults, after asking what becomes of unsaved changes
+    OpenJob,        // a job file
+    SaveJob,        // to its file, or as SaveJobAs when it has none
+    SaveJobAs,      // to a file the clerk names
+    RecentJobs,     // a submenu of the jobs opened last
+    JobDetails,     // 任务信息
+    CopyResults,    // the summary of the job, on the clipboard
     ExportDieline,  // the dieline of one copy, to a file
     ExportProof,    // the proof of the imposed sheet, to a PDF
     PrintProof,     // the proof, to a printer

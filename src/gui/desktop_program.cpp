@@ -1,0 +1,240 @@
+#include "gui/desktop_program.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdlib>
+#include <utility>
+
+#include "core/job/job_reader.h"
+#include "core/job/job_summary.h"
+#include "core/job/recent_jobs.h"
+#include "core/shell/job_window.h"
+#include "core/shell/main_window.h"
+#include "gui/main_window_view.h"
+#include "gui/qt_platform.h"
+#include "gui/qt_text.h"
+
+namespace tessavir::gui {
+namespace {
+
+constexpr const char* kJobFilter = "Tessavir 任务 (*.tessavir *.json);;所有文件 (*)";
+
+int askWithButtons(QWidget* parent, const std::string& question,
+                   const std::vector<std::string>& buttons) {
+    QMessageBox box(QMessageBox::Question, "Tessavir", toQt(question), QMessageBox::NoButton,
+                    parent);
+    std::vector<QPushButton*> pushed;
+    for (const std::string& b : buttons)
+        pushed.push_back(box.addButton(toQt(b), QMessageBox::ActionRole));
+    if (!pushed.empty()) box.setEscapeButton(pushed.back());
+    box.exec();
+    for (size_t i = 0; i < pushed.size(); ++i)
+        if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
+    return static_cast<int>(buttons.size()) - 1;
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The recovery copy's period: a minute, or what the environment asks for (tests).
+int recoveryPeriodMs() {
+    if (const char* seconds = std::getenv("TESSAVIR_RECOVERY_SECONDS")) {
+        const int s = std::atoi(seconds);
+        if (s > 0 && s <= 3600) return s * 1000;
+    }
+    return kRecoveryIntervalSeconds * 1000;
+}
+
+}  // namespace
+
+DesktopProgram::DesktopProgram(QtPlatform& platform, ProgramFiles files)
+    : platform_(platform), files_(std::move(files)) {
+    ask = [this](const std::string& q, const std::vector<std::string>& buttons) {
+        return askWithButtons(view_.get(), q, buttons);
+    };
+    chooseJobToOpen = [this] {
+        return fromQt(QFileDialog::getOpenFileName(view_.get(), "打开任务",
+                                                   toQt(folderOf(session_.path)), kJobFilter));
+    };
+    chooseJobFile = [this](const std::string& suggested) {
+        return fromQt(
+            QFileDialog::getSaveFileName(view_.get(), "保存任务", toQt(suggested), kJobFilter));
+    };
+    recoveryTimer_.setInterval(recoveryPeriodMs());
+    connect(&recoveryTimer_, &QTimer::timeout, this, &DesktopProgram::keepRecoveryCopy);
+    build(std::nullopt, "", false);
+}
+
+DesktopProgram::~DesktopProgram() {
+    // The view goes before the model it shows.
+    view_.reset();
+    model_.reset();
+}
+
+void DesktopProgram::build(const std::optional<Job>& job, const std::string& path, bool restored) {
+    auto model = std::make_shared<MainWindow>(platform_, files_);
+    // The model reads no file until it is initialised; without a usable program directory the
+    // run works on the shipped settings in memory, and the user is told once, at the start.
+    const std::string unusable = prepareOrKeepInMemory(files_, model->settings);
+    if (!model_) unusable_ = unusable;
+    model->initialise();
+    auto view = std::make_shared<MainWindowView>(*model, platform_.views());
+    if (view_) {
+        view->move(view_->pos());
+        view->resize(view_->size());
+        view_->disconnect(this);
+        view_->hide();
+        // The old window goes once its events are done, its view before its model.
+        auto retired = std::make_shared<
+            std::pair<std::shared_ptr<MainWindow>, std::shared_ptr<MainWindowView>>>(
+            std::move(model_), std::move(view_));
+        QTimer::singleShot(0, this, [retired] { retired->second.reset(); });
+        view->show();
+    } else {
+        view->placeOnScreen();
+    }
+    model_ = std::move(model);
+    view_ = std::move(view);
+
+    connect(view_.get(), &MainWindowView::ended, this, [this] {
+        // A clean quit: nothing is left to restore.
+        removeRecoveryCopy(files_);
+        recoveryTimer_.stop();
+        emit ended();
+    });
+    connect(view_->view(), &FormView::synced, this, &DesktopProgram::updateTitle);
+    view_->setCloseGuard([this] { return mayDropChanges(); });
+    MainMenuBar* bar = view_->menuBar();
+    const auto on = [&](MenuCommand command, auto slot) {
+        if (QAction* a = bar->action(command)) connect(a, &QAction::triggered, this, slot);
+    };
+    on(MenuCommand::NewJob, [this] { newJob(); });
+    on(MenuCommand::OpenJob, [this] { openJob(); });
+    on(MenuCommand::SaveJob, [this] { save(); });
+    on(MenuCommand::SaveJobAs, [this] { saveAs(); });
+    on(MenuCommand::CopyResults, [this] { copyResults(); });
+    if (QAction* recent = bar->action(MenuCommand::RecentJobs); recent && recent->menu())
+        connect(recent->menu(), &QMenu::aboutToShow, this, &DesktopProgram::fillRecentJobs);
+
+    if (job) view_->view()->forward([&] { bringBackJob(*model_, *job); });
+    session_ = sessionOf(*model_, path);
+    // Restored work has not been saved yet, whatever file it belongs to.
+    if (restored) session_.saved = Job{};
+    updateTitle();
+}
+
+void DesktopProgram::start() {
+    view_->show();
+    if (!unusable_.empty()) platform_.showMessage("错误", unusable_, MessageIcon::Error);
+    if (std::optional<RecoveredJob> left = readRecoveryCopy(files_)) {
+        const int answer =
+            ask("上次退出时有未保存的任务（程序没有正常结束）。是否恢复？", {"恢复", "不恢复"});
+        if (answer == 0)
+            build(left->job, left->path, true);
+        else
+            removeRecoveryCopy(files_);
+    }
+    recoveryTimer_.start();
+}
+
+void DesktopProgram::updateTitle() {
+    if (!view_ || !model_) return;
+    view_->setWindowTitle(
+        toQt(jobWindowTitle(session_, model_->jobDetails, hasUnsavedChanges(*model_, session_))));
+}
+
+bool DesktopProgram::mayDropChanges() {
+    if (!hasUnsavedChanges(*model_, session_)) return true;
+    switch (ask("任务有未保存的修改。是否保存？", {"保存", "不保存", "取消"})) {
+        case 0:
+            return save();
+        case 1:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void DesktopProgram::newJob() {
+    if (!mayDropChanges()) return;
+    build(std::nullopt, "", false);
+}
+
+void DesktopProgram::openJob() {
+    if (!mayDropChanges()) return;
+    const std::string path = chooseJobToOpen();
+    if (!path.empty()) openJobFile(path);
+}
+
+bool DesktopProgram::openJobFile(const std::string& path) {
+    const JobReadResult read = tessavir::openJob(path);
+    if (!read.job) {
+        platform_.showMessage("错误", read.error, MessageIcon::Error);
+        return false;
+    }
+    rememberRecentJob(model_->settings, path);
+    build(read.job, path, false);
+    return true;
+}
+
+bool DesktopProgram::saveTo(const std::string& path) {
+    const std::string error = saveWindowJob(*model_, path);
+    if (!error.empty()) {
+        platform_.showMessage("错误", error, MessageIcon::Error);
+        return false;
+    }
+    session_ = sessionOf(*model_, path);
+    rememberRecentJob(model_->settings, path);
+    removeRecoveryCopy(files_);
+    view_->menuBar()->showStatus(toQt("已保存 " + path));
+    updateTitle();
+    return true;
+}
+
+bool DesktopProgram::save() {
+    return session_.path.empty() ? saveAs() : saveTo(session_.path);
+}
+
+bool DesktopProgram::saveAs() {
+    const std::string suggested = folderOf(session_.path) + suggestedJobFileName(*model_);
+    std::string path = chooseJobFile(suggested);
+    if (path.empty()) return false;
+    // A name typed without an extension gets the job's own.
+    const size_t slash = path.find_last_of('/');
+    if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
+        path += ".tessavir";
+    return saveTo(path);
+}
+
+void DesktopProgram::copyResults() {
+    QGuiApplication::clipboard()->setText(toQt(jobSummary(captureJob(*model_))));
+    view_->menuBar()->showStatus("已复制结果");
+}
+
+void DesktopProgram::keepRecoveryCopy() {
+    if (!model_ || !hasUnsavedChanges(*model_, session_)) return;
+    writeRecoveryCopy(files_, captureJob(*model_), session_.path);
+}
+
+void DesktopProgram::fillRecentJobs() {
+    QAction* recent = view_->menuBar()->action(MenuCommand::RecentJobs);
+    QMenu* menu = recent ? recent->menu() : nullptr;
+    if (!menu) return;
+    menu->clear();
+    const std::vector<std::string> paths = recentJobs(model_->settings);
+    if (paths.empty()) menu->addAction("（无）")->setEnabled(false);
+    for (const std::string& path : paths) {
+        connect(menu->addAction(toQt(path)), &QAction::triggered, this, [this, path] {
+            if (mayDropChanges()) openJobFile(path);
+        });
+    }
+}
+
+}  // namespace tessavir::gui

@@ -1,0 +1,81 @@
+#pragma once
+// The desktop program's main window and the job it works on: the 文件 menu's job entries, the
+// title that names the job and marks unsaved changes, the question before unsaved work is
+// dropped, and the copy of unsaved work that a crash or a kill leaves for the next start.
+// 新建 and 打开 give the job a fresh window, as at the program's start, so that a job opens
+// exactly as it does in a program just started.
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/job/job.h"
+#include "core/shell/job_session.h"
+#include "core/shell/program_files.h"
+
+namespace tessavir {
+class MainWindow;
+}
+
+namespace tessavir::gui {
+
+class MainWindowView;
+class QtPlatform;
+
+class DesktopProgram : public QObject {
+    Q_OBJECT
+
+  public:
+    DesktopProgram(QtPlatform& platform, ProgramFiles files);
+    ~DesktopProgram() override;
+
+    MainWindow& model() const { return *model_; }
+    MainWindowView& window() const { return *view_; }
+    const JobSession& session() const { return session_; }
+
+    // Shows the window, says once why the program directory cannot be used, and offers to
+    // restore the work a killed program left.
+    void start();
+
+    // What the clerk answers, replaceable by tests. `ask` returns the index of the button chosen
+    // (the last one when the question is dismissed).
+    std::function<int(const std::string& question, const std::vector<std::string>& buttons)> ask;
+    std::function<std::string()> chooseJobToOpen;
+    std::function<std::string(const std::string& suggested)> chooseJobFile;
+
+    // The 文件 menu's job entries.
+    void newJob();
+    void openJob();
+    bool openJobFile(const std::string& path);
+    bool save();
+    bool saveAs();
+    void copyResults();
+    // Writes the copy of unsaved work when there is any (the timer does it every minute).
+    void keepRecoveryCopy();
+    // Whether unsaved work may go: nothing unsaved, saved now, or the clerk says so.
+    bool mayDropChanges();
+
+  signals:
+    // The window has closed: the program ends.
+    void ended();
+
+  private:
+    void build(const std::optional<Job>& job, const std::string& path, bool restored);
+    void updateTitle();
+    void fillRecentJobs();
+    bool saveTo(const std::string& path);
+
+    QtPlatform& platform_;
+    ProgramFiles files_;
+    std::string unusable_;
+    std::shared_ptr<MainWindow> model_;
+    std::shared_ptr<MainWindowView> view_;
+    JobSession session_;
+    QTimer recoveryTimer_;
+};
+
+}  // namespace tessavir::gui

@@ -1,0 +1,142 @@
+// The desktop program's jobs: the title that names the job and marks unsaved changes, saving and
+// opening through the 文件 menu's entries, the question before unsaved work goes, and the copy of
+// unsaved work that a killed program leaves for the next start.
+
+#include "gui/desktop_program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/job/recent_jobs.h"
+#include "core/shell/main_window.h"
+#include "core/shell/program_files.h"
+#include "gui/main_window_view.h"
+#include "gui/qt_platform.h"
+
+namespace tessavir::gui {
+namespace {
+
+struct DesktopProgramTest : ::testing::Test {
+    QTemporaryDir dir;
+    QtPlatform platform;
+    ProgramFiles files{dir.path().toStdString() + "/"};
+    std::vector<std::string> questions;
+    std::vector<int> answers;  // given in turn; the last button when none is left
+
+    std::unique_ptr<DesktopProgram> startProgram() {
+        auto program = std::make_unique<DesktopProgram>(platform, files);
+        program->ask = [this](const std::string& q, const std::vector<std::string>& buttons) {
+            questions.push_back(q);
+            if (answers.empty()) return static_cast<int>(buttons.size()) - 1;
+            const int a = answers.front();
+            answers.erase(answers.begin());
+            return a;
+        };
+        program->start();
+        QApplication::processEvents();
+        return program;
+    }
+    static void paste(DesktopProgram& p, const char* name, const std::string& value) {
+        p.window().view()->forward([&] {
+            MainWindow& m = p.model();
+            m.focusIn(name);
+            m.writeText(name, value);
+            m.keyReleased(name);
+            m.focusOut(name);
+        });
+    }
+    static std::string title(DesktopProgram& p) { return p.window().windowTitle().toStdString(); }
+    static std::string text(DesktopProgram& p, const char* name) {
+        return p.model().form.get(name).text;
+    }
+};
+
+TEST_F(DesktopProgramTest, TheTitleNamesTheJobAndMarksWhatIsNotSaved) {
+    auto program = startProgram();
+    EXPECT_EQ(title(*program), "未命名 - Tessavir");
+    paste(*program, "长", "120");
+    EXPECT_EQ(title(*program), "未命名 * - Tessavir");
+
+    const std::string path = files.dir + "纸盒";
+    program->chooseJobFile = [&](const std::string& suggested) {
+        EXPECT_EQ(suggested, "上盖扣底_120x120x120.tessavir");
+        return path;
+    };
+    ASSERT_TRUE(program->save());
+    EXPECT_EQ(title(*program), "纸盒 - Tessavir");
+    EXPECT_TRUE(std::ifstream(path + ".tessavir").good()) << "a name without extension gets one";
+    EXPECT_EQ(recentJobs(program->model().settings), std::vector<std::string>{path + ".tessavir"});
+
+    // Nothing unsaved: 新建 asks nothing and starts from the defaults.
+    program->newJob();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(text(*program, "长"), "150");
+    EXPECT_EQ(title(*program), "未命名 - Tessavir");
+
+    ASSERT_TRUE(program->openJobFile(path + ".tessavir"));
+    EXPECT_EQ(text(*program, "长"), "120");
+    EXPECT_EQ(title(*program), "纸盒 - Tessavir");
+}
+
+TEST_F(DesktopProgramTest, UnsavedWorkIsDroppedOnlyWhenTheClerkSaysSo) {
+    auto program = startProgram();
+    paste(*program, "长", "133");
+    answers = {2};  // 取消
+    program->newJob();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.back(), "任务有未保存的修改。是否保存？");
+    EXPECT_EQ(text(*program, "长"), "133");
+
+    answers = {1};  // 不保存
+    program->newJob();
+    EXPECT_EQ(text(*program, "长"), "150");
+
+    // Closing the window asks too; 取消 keeps it open.
+    paste(*program, "长", "133");
+    bool ended = false;
+    QObject::connect(program.get(), &DesktopProgram::ended, [&] { ended = true; });
+    answers = {2};
+    program->window().close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(program->window().isVisible());
+    answers = {1};
+    program->window().close();
+    QApplication::processEvents();
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(DesktopProgramTest, AKilledProgramsWorkComesBackAtTheNextStart) {
+    {
+        auto killed = startProgram();
+        paste(*killed, "长", "123");
+        killed->keepRecoveryCopy();
+        // Gone without quitting: no clean quit removes the copy.
+    }
+    ASSERT_TRUE(std::ifstream(files.recoveryPath()).good());
+    questions.clear();
+    answers = {0};  // 恢复
+    auto next = startProgram();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(text(*next, "长"), "123");
+    EXPECT_EQ(title(*next), "未命名 * - Tessavir") << "restored work is not saved yet";
+
+    // A clean quit removes the copy; the clerk did not want the work saved.
+    answers = {1};
+    next->window().close();
+    QApplication::processEvents();
+    EXPECT_FALSE(std::ifstream(files.recoveryPath()).good());
+    questions.clear();
+    auto third = startProgram();
+    EXPECT_TRUE(questions.empty()) << "nothing to restore after a clean quit";
+}
+
+}  // namespace
+}  // namespace tessavir::gui
