@@ -31,7 +31,10 @@ int askWithButtons(QWidget* parent, const std::string& question,
     std::vector<QPushButton*> pushed;
     for (const std::string& b : buttons)
         pushed.push_back(box.addButton(toQt(b), QMessageBox::ActionRole));
-    if (!pushed.empty()) box.setEscapeButton(pushed.back());
+    if (!pushed.empty()) {
+        box.setDefaultButton(pushed.front());
+        box.setEscapeButton(pushed.back());
+    }
     box.exec();
     for (size_t i = 0; i < pushed.size(); ++i)
         if (box.clickedButton() == pushed[i]) return static_cast<int>(i);
