@@ -146,6 +146,30 @@ TEST(DriverJob, RefusalsExitWithOneLine) {
     }
 }
 
+TEST(DriverJob, ChangedReferenceDataIsToldOnTheCanvasAndInAMessage) {
+    CliTempDir saving, opening;
+    const std::string file = saving.path + "/job.json";
+    ASSERT_EQ(runCli(in(saving, plus(manual("0", "2", "2"), {"--save", file}))).status, 0);
+    // Unchanged reference data: nothing to tell.
+    const json same = json::parse(runCli(in(opening, {"--open", file})).out);
+    EXPECT_TRUE(same["messages"].empty()) << same["messages"];
+    EXPECT_EQ(same.dump().find("参考数据已改变"), std::string::npos);
+
+    ASSERT_EQ(runCli({"--program-dir", opening.path, "settings", "set", "卷筒纸尺寸", "卷筒纸尺寸",
+                      "1700"})
+                  .status,
+              0);
+    const CliRun run = runCli(in(opening, {"--open", file}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const json out = json::parse(run.out);
+    ASSERT_EQ(out["messages"].size(), 1u);
+    const std::string text = out["messages"][0]["text"];
+    EXPECT_EQ(text.rfind("参考数据已改变，结果已重新计算：", 0), 0u) << text;
+    EXPECT_NE(text.find("纸张利用率 "), std::string::npos) << text;
+    EXPECT_NE(out["main"].dump().find("参考数据已改变，结果已重新计算"), std::string::npos)
+        << "the note on the drawing area";
+}
+
 TEST(DriverJob, CopyResultsPrintsTheSummary) {
     CliTempDir dir;
     const CliRun run =
