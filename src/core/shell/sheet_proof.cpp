@@ -1,6 +1,7 @@
 #include "core/shell/sheet_proof.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/common/numbers.h"
@@ -75,6 +76,14 @@ std::string paperText(MainWindow& w) {
 
 ProofSection impositionSection(MainWindow& w) {
     ProofSection s{"拼版", {}};
+    // The job's details, those the clerk gave (任务信息), head the table.
+    const JobDetails& d = w.jobDetails;
+    for (const auto& [caption, value] :
+         {std::pair<const char*, const std::string&>{"任务名称", d.name},
+          {"客户", d.customer},
+          {"日期", d.date},
+          {"备注", d.note}})
+        if (!value.empty()) s.rows.push_back({caption, value});
     s.rows.push_back({"盒型", styleMenuText(w.style)});
     if (w.form.get(main_ctl::长).enabled) {
         s.rows.push_back(

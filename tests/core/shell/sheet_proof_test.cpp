@@ -110,6 +110,20 @@ TEST_F(SheetProofTest, PaperCostIsThePagesAsItOpensUntilTheToolsWindowHasShownIt
     EXPECT_EQ(proofPaperCostInputs(again).grammage, "157");
 }
 
+TEST_F(SheetProofTest, TheJobsDetailsHeadTheTableWhenGiven) {
+    sheetPaperTrial();
+    const size_t before = sheetProofOf(window).sections[0].rows.size();
+    EXPECT_EQ(sheetProofOf(window).sections[0].rows[0].caption, "盒型") << "no details, no rows";
+    window.jobDetails.name = "甲公司彩盒";
+    window.jobDetails.note = "第一行\n第二行";
+    const SheetProof proof = sheetProofOf(window);
+    ASSERT_EQ(proof.sections[0].rows.size(), before + 2);
+    EXPECT_EQ(proof.sections[0].rows[0].caption, "任务名称");
+    EXPECT_EQ(proof.sections[0].rows[0].value, "甲公司彩盒");
+    EXPECT_EQ(proof.sections[0].rows[1].caption, "备注");
+    EXPECT_EQ(proof.sections[0].rows[2].caption, "盒型");
+}
+
 TEST_F(SheetProofTest, SheetWithoutPaperHasNoCostAndSaysSo) {
     click("手工");
     choose(6);
