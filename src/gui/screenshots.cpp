@@ -11,8 +11,8 @@
 #include "core/refdata/press_range_window.h"
 #include "core/refdata/roll_width_window.h"
 #include "core/shell/about_window.h"
-#include "core/shell/job_paper.h"
 #include "core/shell/main_window_control_names.h"
+#include "core/shell/window_quote.h"
 #include "core/tools/tools_controls.h"
 #include "core/tools/tools_window.h"
 #include "gui/main_window_view.h"
@@ -129,12 +129,19 @@ bool saveSearchScreenshots(MainWindowView& window, const QString& dir) {
     return ok;
 }
 
-// The paper cost of the job the main window shows.
+// The paper cost and the quotation of the job the main window shows.
 bool savePaperCostScreenshot(MainWindowView& window, ViewRegistry& registry, const QString& dir) {
     MainWindow& model = window.model();
-    ToolsWindow tools(model.platform(), model.settings, jobPaperOf(model));
-    clickControl(tools, tools_ctl::用纸成本);
-    return grabDialog(tools, registry, &window, dir + "/window_tools_paper_cost.png");
+    bool ok = true;
+    const std::pair<ControlName, const char*> pages[] = {
+        {tools_ctl::用纸成本, "/window_tools_paper_cost.png"},
+        {tools_ctl::报价, "/window_tools_quote.png"}};
+    for (const auto& [page, file] : pages) {
+        ToolsWindow tools(model.platform(), model.settings, jobLayoutOf(model));
+        clickControl(tools, std::string(page));
+        ok = grabDialog(tools, registry, &window, dir + file) && ok;
+    }
+    return ok;
 }
 
 // A modal window of the main window as it opens, shown without waiting for it to close.

@@ -12,4 +12,7 @@ class MainWindow;
 // no paper size, or a sheet paper whose cut is not known.
 JobPaper jobPaperOf(MainWindow& w);
 
+// The same for the plate of a two-piece joint that is not on screen (the "1" fields).
+JobPaper otherPlatePaperOf(MainWindow& w);
+
 }  // namespace tessavir

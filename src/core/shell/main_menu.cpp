@@ -29,6 +29,8 @@ constexpr MenuEntry kEntries[] = {
     {"工具", "单价转换", "", MenuCommand::ToolsPage, tools_ctl::单价转换},
     {"工具", "吨价令价转换", "", MenuCommand::ToolsPage, tools_ctl::吨价令价转换},
     {"工具", "用纸成本", "", MenuCommand::ToolsPage, tools_ctl::用纸成本},
+    {"工具", "报价", "", MenuCommand::ToolsPage, tools_ctl::报价, true},
+    {"工具", "价格表…", "", MenuCommand::PriceTable},
     {"帮助", "帮助", "F1", MenuCommand::Help},
     {"帮助", "关于", "", MenuCommand::About},
 };
@@ -85,6 +87,9 @@ void runMenuEntry(MainWindow& w, const MenuEntry& entry) {
             return;
         case MenuCommand::ToolsPage:
             openToolsWindow(w, entry.page);
+            return;
+        case MenuCommand::PriceTable:
+            openPriceTableWindow(w);
             return;
         case MenuCommand::Help:
             showHelp(w);

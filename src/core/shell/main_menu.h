@@ -27,8 +27,9 @@ enum class MenuCommand {
     PressRanges,
     RollWidths,
     CustomPaper,
-    Tools,      // the tools window at the page it opens at
-    ToolsPage,  // the tools window at the entry's page
+    Tools,       // the tools window at the page it opens at
+    ToolsPage,   // the tools window at the entry's page
+    PriceTable,  // 价格表
     Help,
     About,
 };

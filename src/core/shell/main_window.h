@@ -17,6 +17,7 @@
 #include "core/store/reference_data.h"
 #include "core/store/settings_store.h"
 #include "core/tools/paper_cost.h"
+#include "core/tools/quote_page.h"
 
 namespace tessavir {
 
@@ -64,6 +65,8 @@ class MainWindow : public WindowModel {
     } layout;
     // The inputs the paper-cost page of the tools window showed when it last closed in this run.
     std::optional<PaperCostInputTexts> paperCostShown;
+    // The quotation page's own inputs as it last closed in this run: the page shows them again.
+    std::optional<QuotePageTexts> quoteShown;
     // The job in the window: its details, and the paper-cost inputs it was opened with, which
     // the paper-cost page shows again (and follows from then on) instead of its opening values.
     JobDetails jobDetails;

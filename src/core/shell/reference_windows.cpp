@@ -1,14 +1,15 @@
 #include "core/shell/reference_windows.h"
 
+#include "core/quote/price_table_window.h"
 #include "core/refdata/custom_paper_window.h"
 #include "core/refdata/paper_size_window.h"
 #include "core/refdata/press_range_window.h"
 #include "core/refdata/roll_width_window.h"
 #include "core/shell/about_window.h"
 #include "core/shell/job_details_window.h"
-#include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
+#include "core/shell/window_quote.h"
 #include "core/store/settings_keys.h"
 #include "core/tools/tools_window.h"
 
@@ -49,7 +50,7 @@ void openJobDetailsWindow(MainWindow& w) {
 }
 
 void openToolsWindow(MainWindow& w, std::optional<ControlName> page) {
-    ToolsWindow window(w.platform(), w.settings, jobPaperOf(w), w.jobPaperCost);
+    ToolsWindow window(w.platform(), w.settings, jobLayoutOf(w), w.jobPaperCost, w.quoteShown);
     // As a click on the page's tab once the window is there.
     if (page) clickControl(window, std::string(*page));
     w.platform().runModal(window);
@@ -57,7 +58,13 @@ void openToolsWindow(MainWindow& w, std::optional<ControlName> page) {
     // the paper-cost page showed stays for the proof.
     if (window.discarded) return;
     w.paperCostShown = window.paperCostInputs();
+    w.quoteShown = window.quoteInputs();
     if (w.jobPaperCost) w.jobPaperCost = w.paperCostShown;
+}
+
+void openPriceTableWindow(MainWindow& w) {
+    PriceTableWindow window(w.platform(), w.settings);
+    w.platform().runModal(window);
 }
 
 void showHelp(MainWindow& w) {

@@ -22,6 +22,8 @@ inline constexpr int kCustomPaperBelowMiddle = 195;
 inline constexpr int kCustomPaperBelowMiddleFromPaperButton = 155;
 // At the page named, or at the page it opens at by itself.
 void openToolsWindow(MainWindow& w, std::optional<ControlName> page = std::nullopt);
+// 价格表: the shop's prices for the quotation, stored when confirmed.
+void openPriceTableWindow(MainWindow& w);
 // The help document in the program's own window; a notice when it cannot be read.
 void showHelp(MainWindow& w);
 void showAbout(MainWindow& w);

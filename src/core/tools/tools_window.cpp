@@ -6,15 +6,20 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/common/numbers.h"
 #include "core/form/control_builders.h"
 #include "core/form/field_rules.h"
+#include "core/quote/price_table_store.h"
+#include "core/quote/price_table_window.h"
+#include "core/quote/quotation_texts.h"
 #include "core/store/cut_table.h"
 #include "core/store/settings_keys.h"
 #include "core/store/settings_store.h"
+#include "core/tools/layout_paper_cost.h"
 #include "core/tools/tools_controls.h"
 
 namespace tessavir {
@@ -23,22 +28,43 @@ namespace {
 namespace ctl = tools_ctl;
 
 // Fields that take a decimal point, and fields of whole numbers.
-constexpr std::array<ControlName, 10> kDecimalFields = {
-    ctl::汇率, ctl::人民币, ctl::其它币种, ctl::单位1数值, ctl::单位2数值,
-    ctl::吨价, ctl::令价,   ctl::张价,     ctl::损耗率,    ctl::成本吨价};
-constexpr std::array<ControlName, 5> kWholeFields = {ctl::克数, ctl::长, ctl::宽, ctl::印数,
-                                                     ctl::成本克数};
+constexpr std::array<ControlName, 13> kDecimalFields = {
+    ctl::汇率, ctl::人民币, ctl::其它币种, ctl::单位1数值,  ctl::单位2数值, ctl::吨价,    ctl::令价,
+    ctl::张价, ctl::损耗率, ctl::成本吨价, ctl::报价损耗率, ctl::报价吨价,  ctl::其它费用};
+constexpr std::array<ControlName, 13> kWholeFields = {
+    ctl::克数,      ctl::长,        ctl::宽,       ctl::印数,     ctl::成本克数,
+    ctl::报价印数,  ctl::报价克数,  ctl::正面色数, ctl::反面色数, ctl::阶梯数量1,
+    ctl::阶梯数量2, ctl::阶梯数量3, ctl::阶梯数量4};
 
-// The grammage and the ton price have one value each, shown on two pages.
-constexpr std::array<std::array<ControlName, 2>, 2> kMirrored = {
-    {{ctl::克数, ctl::成本克数}, {ctl::吨价, ctl::成本吨价}}};
+// The copies, the spoilage, the grammage and the ton price have one value each, shown on two or
+// three pages (an empty name ends a shorter group).
+constexpr std::array<std::array<ControlName, 3>, 4> kMirrored = {
+    {{ctl::印数, ctl::报价印数, {}},
+     {ctl::损耗率, ctl::报价损耗率, {}},
+     {ctl::克数, ctl::成本克数, ctl::报价克数},
+     {ctl::吨价, ctl::成本吨价, ctl::报价吨价}}};
 // What the paper cost is computed from.
-constexpr std::array<ControlName, 6> kCostInputs = {ctl::印数, ctl::损耗率,   ctl::克数,
-                                                    ctl::吨价, ctl::成本克数, ctl::成本吨价};
+constexpr std::array<ControlName, 10> kCostInputs = {
+    ctl::印数,     ctl::损耗率,   ctl::克数,       ctl::吨价,     ctl::成本克数,
+    ctl::成本吨价, ctl::报价印数, ctl::报价损耗率, ctl::报价克数, ctl::报价吨价};
 // The page's figures, read-only.
 constexpr std::array<ControlName, 7> kCostOutputs = {ctl::成本纸张, ctl::每张拼数, ctl::用纸张数,
                                                      ctl::全张数,   ctl::用纸重量, ctl::纸张成本,
                                                      ctl::单个成本};
+// The quotation's own inputs besides 覆膜 and 糊盒.
+constexpr std::array<ControlName, 7> kQuoteFields = {ctl::正面色数,  ctl::反面色数,  ctl::其它费用,
+                                                     ctl::阶梯数量1, ctl::阶梯数量2, ctl::阶梯数量3,
+                                                     ctl::阶梯数量4};
+constexpr std::array<ControlName, kQuantityBreakCount> kBreakQuantities = {
+    ctl::阶梯数量1, ctl::阶梯数量2, ctl::阶梯数量3, ctl::阶梯数量4};
+constexpr std::array<ControlName, kQuantityBreakCount> kBreakAmounts = {
+    ctl::阶梯报价1, ctl::阶梯报价2, ctl::阶梯报价3, ctl::阶梯报价4};
+constexpr std::array<ControlName, kQuantityBreakCount> kBreakUnitPrices = {
+    ctl::阶梯单价1, ctl::阶梯单价2, ctl::阶梯单价3, ctl::阶梯单价4};
+
+// The pages share one size, that of the quotation page, the largest.
+constexpr int kTabsWidth = 544;
+constexpr int kTabsHeight = 400;
 
 constexpr const char* kPaperTypes[] = {"正度", "大度", "特规1", "特规2", "特规3", "自定义"};
 constexpr int kTypedPaper = 5;
@@ -83,10 +109,73 @@ void addCostPage(Form& f) {
     addLabel(f, ctl::用纸成本提示, g, {20, 236, 310, 16}, "");
 }
 
+// A caption, a field and its unit at `x`.
+void addQuoteRow(Form& f, ControlName field, const std::string& caption, const char* unit, int x,
+                 int top, bool readOnly) {
+    const ControlName g = ctl::报价;
+    addLabel(f, std::string(field) + "标签", g, {x, top + 3, 64, 16}, caption);
+    addEdit(f, field, g, {x + 64, top, 90, 21}, "", readOnly);
+    addLabel(f, std::string(field) + "单位", g, {x + 158, top + 3, 44, 16}, unit);
+}
+
+void addQuotePage(Form& f) {
+    const ControlName g = ctl::报价;
+    // The inputs on the left: the paper cost's four, then the page's own.
+    const std::tuple<ControlName, const char*, const char*> inputs[] = {
+        {ctl::报价印数, "印数", "个"},     {ctl::报价损耗率, "损耗率", "%"},
+        {ctl::报价克数, "克数", "克"},     {ctl::报价吨价, "吨价", "元/吨"},
+        {ctl::正面色数, "正面色数", "色"}, {ctl::反面色数, "反面色数", "色"}};
+    int y = 14;
+    for (const auto& [field, caption, unit] : inputs) {
+        addQuoteRow(f, field, caption, unit, 20, y, false);
+        y += 26;
+    }
+    addLabel(f, ctl::覆膜标签, g, {20, y + 3, 64, 16}, "覆膜");
+    addCombo(f, g, ctl::覆膜, {84, y, 90, 22}, {"不覆膜", "单面", "双面"});
+    addCaptioned(f, ctl::糊盒, ControlKind::CheckBox, g, {184, y + 2, 60, 18}, "糊盒", true);
+    y += 26;
+    addQuoteRow(f, ctl::其它费用, "其它费用", "元", 20, y, false);
+
+    // The quantity breaks: the quantity typed, its price and its price per box.
+    addLabel(f, ctl::阶梯数量标签, g, {20, 202, 80, 16}, "阶梯数量(个)");
+    addLabel(f, ctl::阶梯报价标签, g, {104, 202, 80, 16}, "报价金额(元)");
+    addLabel(f, ctl::阶梯单价标签, g, {188, 202, 80, 16}, "单价(元/个)");
+    for (int i = 0; i < kQuantityBreakCount; ++i) {
+        const int top = 222 + i * 26;
+        addEdit(f, kBreakQuantities[i], g, {20, top, 76, 21});
+        addEdit(f, kBreakAmounts[i], g, {104, top, 76, 21}, "", true);
+        addEdit(f, kBreakUnitPrices[i], g, {188, top, 76, 21}, "", true);
+    }
+
+    // The figures on the right, in the order they add up.
+    const std::tuple<ControlName, const char*, const char*> figures[] = {
+        {ctl::报价印刷机, "印刷机", ""},
+        {ctl::印张数, "印张数", "张"},
+        {ctl::报价纸张成本, "纸张成本", "元"},
+        {ctl::印刷费, "印刷费", "元"},
+        {ctl::版费, "版费", "元"},
+        {ctl::覆膜费, "覆膜费", "元"},
+        {ctl::刀线长度, "刀线长度", "m"},
+        {ctl::刀模费, "刀模费", "元"},
+        {ctl::模切费, "模切费", "元"},
+        {ctl::糊盒费, "糊盒费", "元"},
+        {ctl::成本合计, "成本合计", "元"},
+        {ctl::报价金额, "报价金额", "元"},
+        {ctl::单价, "单价", "元/个"}};
+    y = 14;
+    for (const auto& [field, caption, unit] : figures) {
+        addQuoteRow(f, field, caption, unit, 300, y, true);
+        y += 26;
+    }
+    addLabel(f, ctl::报价提示, g, {20, 358, 400, 16}, "");
+    addButton(f, ctl::价格表, g, {430, 354, 96, 24}, "价格表…");
+}
+
 void addControls(Form& f) {
-    f.add(makeControl(ctl::选择夹1, ControlKind::Panel, "", {8, 8, 344, 286}));
-    for (const ControlName page : {ctl::汇率换算, ctl::单价转换, ctl::吨价令价转换, ctl::用纸成本})
-        addCaptioned(f, page, ControlKind::TabPage, ctl::选择夹1, {0, 0, 344, 286},
+    f.add(makeControl(ctl::选择夹1, ControlKind::Panel, "", {8, 8, kTabsWidth, kTabsHeight}));
+    for (const ControlName page :
+         {ctl::汇率换算, ctl::单价转换, ctl::吨价令价转换, ctl::用纸成本, ctl::报价})
+        addCaptioned(f, page, ControlKind::TabPage, ctl::选择夹1, {0, 0, kTabsWidth, kTabsHeight},
                      std::string(page), page.text == ctl::汇率换算.text);
 
     addRow(f, ctl::汇率换算, ctl::汇率, "汇率", nullptr, 24);
@@ -115,8 +204,9 @@ void addControls(Form& f) {
     addLabel(f, ctl::令价说明, paper, {256, 135, 84, 16}, "(1令为500张)");
     addRow(f, paper, ctl::张价, "张价", "元/张", 162);
     addCostPage(f);
+    addQuotePage(f);
 
-    addButton(f, ctl::关闭1, "", {256, 302, 96, 24}, "关闭");
+    addButton(f, ctl::关闭1, "", {kTabsWidth - 88, kTabsHeight + 16, 96, 24}, "关闭");
 
     const std::pair<ControlName, const char*> tips[] = {
         {ctl::汇率, "1 元人民币可换的其它币种金额"},
@@ -134,19 +224,36 @@ void addControls(Form& f) {
         {ctl::损耗率, "加放的损耗，单位 %，0 到 100"},
         {ctl::成本克数, "纸张克重，单位 克/平方米"},
         {ctl::成本吨价, "每吨纸的价格，单位 元"},
+        {ctl::报价印数, "要印的成品个数，整数；0 不计算"},
+        {ctl::报价损耗率, "加放的损耗，单位 %，0 到 100"},
+        {ctl::报价克数, "纸张克重，单位 克/平方米"},
+        {ctl::报价吨价, "每吨纸的价格，单位 元"},
+        {ctl::正面色数, "正面印刷的颜色数"},
+        {ctl::反面色数, "反面印刷的颜色数，0 为单面印刷"},
+        {ctl::其它费用, "计入成本的其它费用，单位 元"},
+        {ctl::阶梯数量1, "另一个报价数量，空着不计算"},
+        {ctl::阶梯数量2, "另一个报价数量，空着不计算"},
+        {ctl::阶梯数量3, "另一个报价数量，空着不计算"},
+        {ctl::阶梯数量4, "另一个报价数量，空着不计算"},
     };
     for (const auto& [name, tip] : tips) f.at(name).tooltip = tip;
 }
 
 }  // namespace
 
-ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings, const JobPaper& job,
-                         std::optional<PaperCostInputTexts> paperCost)
-    : WindowModel(platform), settings_(settings), job_(job), jobPaperCost_(std::move(paperCost)) {
+ToolsWindow::ToolsWindow(Platform& platform, SettingsStore& settings, const JobLayout& job,
+                         std::optional<PaperCostInputTexts> paperCost,
+                         std::optional<QuotePageTexts> quote)
+    : WindowModel(platform),
+      settings_(settings),
+      job_(job),
+      jobPaperCost_(std::move(paperCost)),
+      openingQuote_(quote ? *quote : openingQuoteTexts(job)),
+      prices_(loadPriceTable(settings)) {
     form.name = "ToolsWindow";
     form.title = "辅助工具";
-    form.width = 360;
-    form.height = 336;
+    form.width = kTabsWidth + 16;
+    form.height = kTabsHeight + 50;
     // Enter is "关闭", which keeps the rate and prices; Escape leaves every change of the visit
     // behind, the paper-cost inputs included.
     keys = {.defaultButton = std::string(ctl::关闭1), .escapeCloses = true, .escape = [this] {
@@ -178,9 +285,11 @@ void ToolsWindow::react() {
     // A text change first shows the value on the other page, then recomputes what depends on it.
     const auto changed = [this](ControlName field, std::function<void()> then) {
         on(field).textChanged = [this, field, then = std::move(then)] {
-            for (const auto& [a, b] : kMirrored) {
-                if (field.text == a.text) setText(b, form.get(a).text);
-                if (field.text == b.text) setText(a, form.get(b).text);
+            for (const auto& group : kMirrored) {
+                const auto in = [&](ControlName c) { return c.text == field.text; };
+                if (std::none_of(group.begin(), group.end(), in)) continue;
+                for (const ControlName other : group)
+                    if (!other.text.empty() && !in(other)) setText(other, form.get(field).text);
             }
             if (then) then();
             if (std::find_if(kCostInputs.begin(), kCostInputs.end(), [&](ControlName c) {
@@ -192,8 +301,8 @@ void ToolsWindow::react() {
     changed(ctl::汇率, [this] { convertCurrency(); });
     for (const ControlName field : {ctl::克数, ctl::长, ctl::宽})
         changed(field, [this] { pricesFromTonPrice(); });
-    for (const ControlName field :
-         {ctl::印数, ctl::损耗率, ctl::吨价, ctl::成本克数, ctl::成本吨价})
+    for (const ControlName field : {ctl::印数, ctl::损耗率, ctl::吨价, ctl::成本克数, ctl::成本吨价,
+                                    ctl::报价印数, ctl::报价损耗率, ctl::报价克数, ctl::报价吨价})
         changed(field, nullptr);
 
     on(ctl::人民币).keyReleased = [this] { convertCurrency(); };
@@ -206,6 +315,7 @@ void ToolsWindow::react() {
     };
     on(ctl::吨价).keyReleased = [this] { pricesFromTonPrice(); };
     on(ctl::成本吨价).keyReleased = [this] { pricesFromTonPrice(); };
+    on(ctl::报价吨价).keyReleased = [this] { pricesFromTonPrice(); };
     on(ctl::令价).keyReleased = [this] { pricesFromReamPrice(); };
     on(ctl::张价).keyReleased = [this] { pricesFromSheetPrice(); };
 
@@ -223,6 +333,19 @@ void ToolsWindow::react() {
 
     // The paper cost starts from the number of copies.
     on(ctl::用纸成本).click = [this] { form.focusRequest = std::string(ctl::印数); };
+
+    for (const ControlName field : kQuoteFields) on(field).textChanged = [this] { computeQuote(); };
+    on(ctl::覆膜).chooseItem = [this](int index) {
+        if (selectItem(ctl::覆膜, index)) computeQuote();
+    };
+    on(ctl::糊盒).click = [this] { computeQuote(); };
+    on(ctl::价格表).click = [this] {
+        PriceTableWindow table(platform_, settings_);
+        platform_.runModal(table);
+        if (!table.confirmed) return;
+        prices_ = loadPriceTable(settings_);
+        computeQuote();
+    };
 
     on(ctl::关闭1).click = [this] {
         settings_.write(kExchangeRateSection, kExchangeRateKey, form.get(ctl::汇率).text);
@@ -250,9 +373,55 @@ void ToolsWindow::open() {
     writeText(ctl::汇率, settings_.read(kExchangeRateSection, kExchangeRateKey));
     setText(ctl::单位1数值, "1");
     setText(ctl::单位2数值, "1");
+    showQuoteInputs(openingQuote_);
     setText(ctl::印数, opening.copies);
     setText(ctl::损耗率, opening.spoilagePercent);
     computePaperCost();
+}
+
+void ToolsWindow::showQuoteInputs(const QuotePageTexts& t) {
+    setTextSilently(ctl::正面色数, t.frontColours);
+    setTextSilently(ctl::反面色数, t.backColours);
+    form.at(ctl::覆膜).selected = t.lamination >= 0 && t.lamination <= 2 ? t.lamination : 0;
+    form.at(ctl::糊盒).checked = t.glued;
+    setTextSilently(ctl::其它费用, t.otherCosts);
+    for (int i = 0; i < kQuantityBreakCount; ++i)
+        setTextSilently(kBreakQuantities[i], t.breaks[static_cast<size_t>(i)]);
+}
+
+QuotePageTexts ToolsWindow::quoteInputs() const {
+    QuotePageTexts t;
+    t.frontColours = form.get(ctl::正面色数).text;
+    t.backColours = form.get(ctl::反面色数).text;
+    t.lamination = form.get(ctl::覆膜).selected;
+    t.glued = form.get(ctl::糊盒).checked;
+    t.otherCosts = form.get(ctl::其它费用).text;
+    for (int i = 0; i < kQuantityBreakCount; ++i)
+        t.breaks[static_cast<size_t>(i)] = form.get(kBreakQuantities[i]).text;
+    return t;
+}
+
+void ToolsWindow::computeQuote() {
+    const PaperCostInputs paper = paperCostInputsOf(paperCostInputs());
+    const QuotationTexts t = quotationTextsOf(jobQuotationOf(job_, paper, quoteInputs(), prices_));
+    const std::pair<ControlName, const std::string*> figures[] = {
+        {ctl::报价印刷机, &t.press},     {ctl::印张数, &t.sheets}, {ctl::报价纸张成本, &t.paper},
+        {ctl::印刷费, &t.printing},      {ctl::版费, &t.plates},   {ctl::覆膜费, &t.lamination},
+        {ctl::刀线长度, &t.knifeLength}, {ctl::刀模费, &t.die},    {ctl::模切费, &t.dieCutting},
+        {ctl::糊盒费, &t.gluing},        {ctl::成本合计, &t.cost}, {ctl::报价金额, &t.amount},
+        {ctl::单价, &t.unitPrice}};
+    for (const auto& [name, text] : figures) setText(name, *text);
+    for (size_t i = 0; i < kQuantityBreakCount; ++i) {
+        const bool shown = i < t.breakAmounts.size();
+        setText(kBreakAmounts[i], shown ? t.breakAmounts[i] : std::string());
+        setText(kBreakUnitPrices[i], shown ? t.breakUnitPrices[i] : std::string());
+    }
+    // Why there are no figures: the paper page's own reason first (a spoilage out of range).
+    std::string note = t.verdict.empty() ? t.twoPieceRule : t.verdict;
+    const std::string paperProblem = layoutPaperCostOf(job_, paper).texts.problem;
+    if (!t.verdict.empty() && !paperProblem.empty()) note = paperProblem;
+    setText(ctl::报价提示, note);
+    form.at(ctl::报价提示).textColor = t.verdict.empty() ? kBlack : kRed;
 }
 
 PaperCostInputTexts ToolsWindow::paperCostInputs() const {
@@ -261,13 +430,17 @@ PaperCostInputTexts ToolsWindow::paperCostInputs() const {
 }
 
 void ToolsWindow::computePaperCost() {
-    const PaperCostTexts cost = paperCostOf(job_, paperCostInputsOf(paperCostInputs()));
+    const LayoutPaperCost job = layoutPaperCostOf(job_, paperCostInputsOf(paperCostInputs()));
+    const PaperCostTexts& cost = job.texts;
     const std::string* values[] = {&cost.paper,      &cost.copiesPerPaper, &cost.papers,
                                    &cost.fullSheets, &cost.weightKg,       &cost.cost,
                                    &cost.costPerCopy};
     for (size_t i = 0; i < kCostOutputs.size(); ++i) setText(kCostOutputs[i], *values[i]);
-    setText(ctl::用纸成本提示, cost.hasImposition ? cost.problem : "请先在主窗口拼版。");
+    // A two-piece joint names the count it applied while nothing is wrong.
+    const std::string& note = cost.problem.empty() ? job.rule : cost.problem;
+    setText(ctl::用纸成本提示, cost.hasImposition ? note : "请先在主窗口拼版。");
     form.at(ctl::用纸成本提示).textColor = cost.problem.empty() ? kBlack : kRed;
+    computeQuote();
 }
 
 double ToolsWindow::number(ControlName name) const {

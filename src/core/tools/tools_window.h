@@ -1,15 +1,18 @@
 #pragma once
-// ToolsWindow ("辅助工具"): a calculator beside the quotation work, on four pages: currency
-// amounts, area unit prices, the ton, ream and sheet prices of a paper, and the paper cost of the
-// job imposed in the main window. The exchange rate, the ton price and the spoilage allowance
-// are kept when the window closes by its own button.
+// ToolsWindow ("辅助工具"): a calculator beside the quotation work, on five pages: currency
+// amounts, area unit prices, the ton, ream and sheet prices of a paper, the paper cost of the
+// job imposed in the main window, and its quotation from the shop's price table. The exchange rate,
+// the ton price and the spoilage allowance are kept when the window closes by its own button.
 
 #include <optional>
 #include <string>
 
 #include "core/form/window_model.h"
+#include "core/quote/price_table.h"
+#include "core/tools/job_layout.h"
 #include "core/tools/paper_cost.h"
 #include "core/tools/price_conversions.h"
+#include "core/tools/quote_page.h"
 
 namespace tessavir {
 
@@ -21,13 +24,17 @@ PaperCostInputTexts openingPaperCostInputs(SettingsStore& settings);
 
 class ToolsWindow : public WindowModel {
   public:
-    // `job`: the paper of the main window's imposition when the window opens; `paperCost`: the
-    // paper-cost inputs of a job opened from a file, shown instead of the opening values.
-    ToolsWindow(Platform& platform, SettingsStore& settings, const JobPaper& job = {},
-                std::optional<PaperCostInputTexts> paperCost = std::nullopt);
+    // `job`: the main window's layout when the window opens; `paperCost`: the paper-cost inputs
+    // of a job opened from a file, shown instead of the opening values; `quote`: the quotation
+    // page's inputs the job keeps, shown instead of the defaults.
+    ToolsWindow(Platform& platform, SettingsStore& settings, const JobLayout& job = {},
+                std::optional<PaperCostInputTexts> paperCost = std::nullopt,
+                std::optional<QuotePageTexts> quote = std::nullopt);
 
     // The paper-cost page's inputs as it shows them now.
     PaperCostInputTexts paperCostInputs() const;
+    // The quotation page's own inputs as it shows them now.
+    QuotePageTexts quoteInputs() const;
 
     bool discarded = false;  // left with Esc: nothing the visit changed is kept
 
@@ -45,10 +52,14 @@ class ToolsWindow : public WindowModel {
     void pricesFromReamPrice();
     void pricesFromSheetPrice();
     void computePaperCost();
+    void showQuoteInputs(const QuotePageTexts& t);
+    void computeQuote();
 
     SettingsStore& settings_;
-    JobPaper job_;
+    JobLayout job_;
     std::optional<PaperCostInputTexts> jobPaperCost_;
+    QuotePageTexts openingQuote_;
+    PriceTable prices_;
 };
 
 }  // namespace tessavir

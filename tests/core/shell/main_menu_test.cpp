@@ -81,7 +81,7 @@ TEST_F(MainMenu, EntriesOpenWhatTheWindowsControlsOpen) {
 }
 
 TEST_F(MainMenu, ToolsEntriesOpenTheirPage) {
-    for (const char* page : {"汇率换算", "单价转换", "吨价令价转换", "用纸成本"}) {
+    for (const char* page : {"汇率换算", "单价转换", "吨价令价转换", "用纸成本", "报价"}) {
         std::string front;
         platform.onModal = [&](WindowModel& tools) {
             for (const Control& c : tools.form.controls())
@@ -90,6 +90,19 @@ TEST_F(MainMenu, ToolsEntriesOpenTheirPage) {
         runMenuEntry(window, entry("工具", page));
         EXPECT_EQ(front, page);
     }
+}
+
+TEST_F(MainMenu, ThePriceTableOpensFromTheMenuAndFromTheQuotationPage) {
+    EXPECT_EQ(opened([&] { runMenuEntry(window, entry("工具", "价格表…")); }),
+              std::vector<std::string>{"价格表"});
+    platform.onModal = [&](WindowModel& modal) {
+        if (modal.form.title == "辅助工具") {
+            clickControl(modal, "报价");
+            clickControl(modal, "价格表");
+        }
+        modal.closed = true;
+    };
+    EXPECT_EQ(opened([&] { click("辅助工具"); }), (std::vector<std::string>{"辅助工具", "价格表"}));
 }
 
 TEST_F(MainMenu, ProofAndPrintOnlyWithAnImposedSheet) {

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../imposition/imposition_window.h"
 #include "../support/window_user.h"
+#include "core/form/key_press.h"
 #include "core/shell/layout_run.h"
 
 namespace tessavir::testing {
@@ -94,6 +96,31 @@ TEST_F(ReferenceWindows, ToolsWindowOpensOverTheMainSettings) {
     };
     click("辅助工具");
     EXPECT_EQ(setting("吨价", "吨价"), "5000");
+}
+
+TEST_F(ReferenceWindows, TheQuotationInputsStayUnlessEscapeLeavesThem) {
+    const auto visit = [&](const char32_t* colours,
+                           const std::function<void(WindowModel&)>& leave) {
+        platform.onModal = [&, colours](WindowModel& tools) {
+            clickControl(tools, "报价");
+            typeInto(tools, "正面色数", colours);
+            leave(tools);
+        };
+        click("辅助工具");
+    };
+    visit(U"2", [](WindowModel& tools) { clickControl(tools, "关闭1"); });
+    ASSERT_TRUE(window.quoteShown);
+    EXPECT_EQ(window.quoteShown->frontColours, "2");
+    visit(U"6", [](WindowModel& tools) { pressKey(tools, "正面色数", Key::Escape); });
+    EXPECT_EQ(window.quoteShown->frontColours, "2");
+    visit(U"5", [](WindowModel& tools) { tools.closeRequested(); });
+    EXPECT_EQ(window.quoteShown->frontColours, "5");
+    // The next visit shows what was kept.
+    platform.onModal = [](WindowModel& tools) {
+        EXPECT_EQ(tools.form.get("正面色数").text, "5");
+        tools.closeRequested();
+    };
+    click("辅助工具");
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// PriceTableWindow ("价格表"): the shop's prices, margin, tax and particulars, one field per value
+// of the table. Each value's field is named by its key in the settings file ("开机费2",
+// "覆膜单价"), so that the driver reaches a field by the name the file uses. 确定 stores the
+// table when every value is sound and names the first one that is not; 取消, Esc and the title
+// bar store nothing.
+
+#include "core/form/control_name.h"
+#include "core/form/window_model.h"
+
+namespace tessavir {
+
+class SettingsStore;
+
+namespace price_table_ctl {
+TESSAVIR_CONTROL(价格表说明);
+TESSAVIR_CONTROL(价格表提示);
+TESSAVIR_CONTROL(价格表确定);
+TESSAVIR_CONTROL(价格表取消);
+}  // namespace price_table_ctl
+
+class PriceTableWindow : public WindowModel {
+  public:
+    PriceTableWindow(Platform& platform, SettingsStore& settings);
+
+    bool confirmed = false;  // the table was stored
+
+  private:
+    SettingsStore& settings_;
+};
+
+}  // namespace tessavir

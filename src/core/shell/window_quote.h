@@ -1,0 +1,15 @@
+#pragma once
+// The main window's layout as the tools window's paper cost and quotation need it: the paper of
+// each printed sheet, the copies of each piece on it with their rule, and the press.
+
+#include "core/tools/job_layout.h"
+
+namespace tessavir {
+
+class MainWindow;
+
+// Nothing to price (no plates) when the window shows no layout with a paper. Method 1 of the
+// two-piece joint gives two plates, 版1 first; methods 2 and 3 put both pieces on one sheet.
+JobLayout jobLayoutOf(MainWindow& w);
+
+}  // namespace tessavir
