@@ -6,6 +6,7 @@
 
 #include "core/box/box_style.h"
 #include "core/imposition/method_choices.h"
+#include "core/quote/price_table_window.h"
 #include "core/refdata/custom_paper_window.h"
 #include "core/refdata/paper_size_window.h"
 #include "core/refdata/press_range_window.h"
@@ -169,6 +170,8 @@ bool saveDialogScreenshots(MainWindowView& window, ViewRegistry& registry, const
     shot(rolls, "window_roll_width.png");
     CustomPaperWindow custom(platform, model.settings);
     shot(custom, "window_custom_paper.png");
+    PriceTableWindow prices(platform, model.settings);
+    shot(prices, "window_price_table.png");
     const char* pages[][2] = {{"汇率换算", "window_tools_rate.png"},
                               {"单价转换", "window_tools_unit_price.png"},
                               {"吨价令价转换", "window_tools_paper_price.png"}};

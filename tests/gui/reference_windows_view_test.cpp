@@ -51,9 +51,10 @@ TEST_F(ReferenceWindowsViewTest, ToolsPagesFocusAndEscape) {
         EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(dialog, "汇率"));
         auto* tabs = dialog->findChild<QTabWidget*>();
         ASSERT_NE(tabs, nullptr);
-        EXPECT_EQ(tabs->count(), 4);
+        EXPECT_EQ(tabs->count(), 5);
         EXPECT_EQ(tabs->tabText(2), "吨价令价转换");
         EXPECT_EQ(tabs->tabText(3), "用纸成本");
+        EXPECT_EQ(tabs->tabText(4), "报价");
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
                           tabs->tabBar()->tabRect(2).center());
         auto* ream = child<QLineEdit>(dialog, "令价");

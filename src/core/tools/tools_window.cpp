@@ -64,7 +64,7 @@ constexpr std::array<ControlName, kQuantityBreakCount> kBreakUnitPrices = {
 
 // The pages share one size, that of the quotation page, the largest.
 constexpr int kTabsWidth = 544;
-constexpr int kTabsHeight = 400;
+constexpr int kTabsHeight = 420;
 
 constexpr const char* kPaperTypes[] = {"正度", "大度", "特规1", "特规2", "特规3", "自定义"};
 constexpr int kTypedPaper = 5;
@@ -137,11 +137,11 @@ void addQuotePage(Form& f) {
     addQuoteRow(f, ctl::其它费用, "其它费用", "元", 20, y, false);
 
     // The quantity breaks: the quantity typed, its price and its price per box.
-    addLabel(f, ctl::阶梯数量标签, g, {20, 202, 80, 16}, "阶梯数量(个)");
-    addLabel(f, ctl::阶梯报价标签, g, {104, 202, 80, 16}, "报价金额(元)");
-    addLabel(f, ctl::阶梯单价标签, g, {188, 202, 80, 16}, "单价(元/个)");
+    addLabel(f, ctl::阶梯数量标签, g, {20, 226, 80, 16}, "阶梯数量(个)");
+    addLabel(f, ctl::阶梯报价标签, g, {104, 226, 80, 16}, "报价金额(元)");
+    addLabel(f, ctl::阶梯单价标签, g, {188, 226, 80, 16}, "单价(元/个)");
     for (int i = 0; i < kQuantityBreakCount; ++i) {
-        const int top = 222 + i * 26;
+        const int top = 244 + i * 26;
         addEdit(f, kBreakQuantities[i], g, {20, top, 76, 21});
         addEdit(f, kBreakAmounts[i], g, {104, top, 76, 21}, "", true);
         addEdit(f, kBreakUnitPrices[i], g, {188, top, 76, 21}, "", true);
@@ -167,8 +167,8 @@ void addQuotePage(Form& f) {
         addQuoteRow(f, field, caption, unit, 300, y, true);
         y += 26;
     }
-    addLabel(f, ctl::报价提示, g, {20, 358, 400, 16}, "");
-    addButton(f, ctl::价格表, g, {430, 354, 96, 24}, "价格表…");
+    addLabel(f, ctl::报价提示, g, {20, 382, 504, 16}, "");
+    addButton(f, ctl::价格表, g, {430, 352, 96, 24}, "价格表…");
 }
 
 void addControls(Form& f) {
