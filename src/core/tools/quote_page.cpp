@@ -36,8 +36,8 @@ QuotePageTexts openingQuoteTexts(const JobLayout& job) {
     return t;
 }
 
-Quotation jobQuotationOf(const JobLayout& job, const PaperCostInputs& paper,
-                         const QuotePageTexts& page, const PriceTable& prices) {
+QuoteInputs jobQuoteInputsOf(const JobLayout& job, const PaperCostInputs& paper,
+                             const QuotePageTexts& page) {
     QuoteInputs in = job.quote;
     in.order = {paper.copies, paperCostOfQuantity(job, paper, paper.copies)};
     in.spoilagePercent = paper.spoilagePercent;
@@ -51,7 +51,12 @@ Quotation jobQuotationOf(const JobLayout& job, const PaperCostInputs& paper,
         const double boxes = toNumber(text);
         in.breaks.push_back({boxes, boxes > 0 ? paperCostOfQuantity(job, paper, boxes) : 0});
     }
-    return quotationOf(in, prices);
+    return in;
+}
+
+Quotation jobQuotationOf(const JobLayout& job, const PaperCostInputs& paper,
+                         const QuotePageTexts& page, const PriceTable& prices) {
+    return quotationOf(jobQuoteInputsOf(job, paper, page), prices);
 }
 
 }  // namespace tessavir

@@ -28,8 +28,12 @@ struct QuotePageTexts {
 // The page as it first shows for the job: the defaults, 糊盒 as the style has it.
 QuotePageTexts openingQuoteTexts(const JobLayout& job);
 
-// The quotation: the paper of the order and of each break priced as the paper-cost page prices
-// it (the two-piece rule included), the layout's sheets and press, the page's inputs.
+// The quotation's inputs: the paper of the order and of each break priced as the paper-cost page
+// prices it (the two-piece rule included), the layout's sheets and press, the page's inputs.
+QuoteInputs jobQuoteInputsOf(const JobLayout& job, const PaperCostInputs& paper,
+                             const QuotePageTexts& page);
+
+// The quotation of those inputs.
 Quotation jobQuotationOf(const JobLayout& job, const PaperCostInputs& paper,
                          const QuotePageTexts& page, const PriceTable& prices);
 
