@@ -24,7 +24,8 @@ std::string laminationText(Lamination l) {
 }
 
 std::vector<ProofRow> productRows(const QuoteInputs& inputs, const QuoteProduct& p) {
-    std::string paper = p.grammage.empty() ? p.paper : p.grammage + "克 " + p.paper;
+    std::string paper = p.grammage.empty() ? p.paper : p.grammage + "克";
+    if (!p.grammage.empty() && !p.paper.empty()) paper += " " + p.paper;
     return {{"盒型", p.style},
             {"尺寸", p.length + " × " + p.width + " × " + p.height + " mm"},
             {"纸张", paper},
