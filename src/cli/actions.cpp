@@ -94,14 +94,16 @@ std::optional<Action> parseAction(const std::vector<std::string>& args, size_t& 
         ++i;
         return a;
     }
-    if (flag == "--open" || flag == "--save") {
+    if (flag == "--open" || flag == "--save" || flag == "--export-quote") {
         const std::string* file = needValue();
         if (!file) return std::nullopt;
         if (file->empty()) {
             error = flag + " needs a file name";
             return std::nullopt;
         }
-        a.kind = flag == "--open" ? ActionKind::OpenJob : ActionKind::SaveJob;
+        a.kind = flag == "--open"   ? ActionKind::OpenJob
+                 : flag == "--save" ? ActionKind::SaveJob
+                                    : ActionKind::ExportQuote;
         a.value = *file;
         ++i;
         return a;
@@ -220,6 +222,7 @@ std::string applyAction(WindowModel& window, DriverPlatform& platform, const Act
         case ActionKind::OpenJob:
         case ActionKind::SaveJob:
         case ActionKind::CopyResults:
+        case ActionKind::ExportQuote:
             break;
     }
     return {};

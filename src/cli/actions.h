@@ -25,11 +25,12 @@ enum class ActionKind {
     OpenJob,
     SaveJob,
     CopyResults,
+    ExportQuote,
 };
 
 inline bool isJobAction(ActionKind kind) {
     return kind == ActionKind::OpenJob || kind == ActionKind::SaveJob ||
-           kind == ActionKind::CopyResults;
+           kind == ActionKind::CopyResults || kind == ActionKind::ExportQuote;
 }
 
 struct Action {

@@ -20,7 +20,7 @@ namespace {
 
 const char* kUsage =
     "usage: tessavir-cli [--program-dir DIR] [--canvas] [--export FILE] [--open FILE] ACTION...\n"
-    "           [--save FILE] [--copy-results]\n"
+    "           [--save FILE] [--copy-results] [--export-quote FILE]\n"
     "       tessavir-cli [--program-dir DIR] settings get SECTION KEY\n"
     "       tessavir-cli [--program-dir DIR] settings set SECTION KEY [VALUE]\n"
     "       ACTION: --style N | --set NAME=TEXT | --type NAME=TEXT | --click NAME\n"

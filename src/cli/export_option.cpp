@@ -7,6 +7,7 @@
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/sheet_proof.h"
+#include "core/shell/window_quote_document.h"
 #include "core/store/file_io.h"
 #include "gui/offscreen_painting.h"
 #include "gui/page_painter.h"
@@ -71,6 +72,16 @@ std::string exportViews(MainWindow& w, const std::vector<std::string>& paths) {
         const WriteResult written = writeFileAtomically(paths[i], files[i]);
         if (!written) return "cannot write " + paths[i] + ": " + writeFailureReason(written);
     }
+    return {};
+}
+
+std::string exportQuote(MainWindow& w, const std::string& path) {
+    const std::optional<QuoteDocument> document = quoteDocumentOfWindow(w);
+    if (!document) return "the quotation of this job cannot be made";
+    const std::string contents = quoteFile(*document, OffscreenPagePainting());
+    if (contents.empty()) return "cannot paint " + path;
+    const WriteResult written = writeFileAtomically(path, contents);
+    if (!written) return "cannot write " + path + ": " + writeFailureReason(written);
     return {};
 }
 

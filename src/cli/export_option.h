@@ -20,4 +20,8 @@ std::string checkExportName(const std::string& path, bool& usage);
 // there, the files before it written.
 std::string exportViews(MainWindow& w, const std::vector<std::string>& paths);
 
+// Writes the quotation document of the job in the main window as a PDF, whole or not at all; a
+// one-line reason when it cannot, else empty.
+std::string exportQuote(MainWindow& w, const std::string& path);
+
 }  // namespace tessavir

@@ -1,5 +1,6 @@
 #include "cli/job_actions.h"
 
+#include "cli/export_option.h"
 #include "core/job/job_reader.h"
 #include "core/job/job_summary.h"
 #include "core/shell/job_window.h"
@@ -20,6 +21,8 @@ std::string applyJobAction(MainWindow& main, const Action& action, JobActionStat
         case ActionKind::CopyResults:
             state.clipboard = jobSummary(captureJob(main));
             return {};
+        case ActionKind::ExportQuote:
+            return exportQuote(main, action.value);
         default:
             return {};
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The driver's job actions: open a job file, save one, copy the results, as the 文件 menu and
-// 复制结果 do.
+// The driver's job actions: open a job file, save one, copy the results, write the quotation
+// document, as the 文件 menu, 复制结果 and the quotation page do.
 
 #include <optional>
 #include <string>

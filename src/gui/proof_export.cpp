@@ -1,6 +1,5 @@
 #include "gui/proof_export.h"
 
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -9,6 +8,7 @@
 #include "core/shell/main_window.h"
 #include "core/shell/sheet_proof.h"
 #include "gui/page_painter.h"
+#include "gui/page_print.h"
 #include "gui/pdf_document.h"
 #include "gui/qt_text.h"
 #include "gui/save_dialog.h"
@@ -33,12 +33,8 @@ QString exportProof(const QString& path, const SheetProof& proof) {
 }
 
 bool printProof(QPrinter& printer, const SheetProof& proof) {
-    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const PagePicture page = proofPicture(proof, area.width(), area.height());
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    paintPage(painter, page, printer.resolution() / 25.4);
-    return painter.end();
+    return printPage(
+        printer, [&](double width, double height) { return proofPicture(proof, width, height); });
 }
 
 QString exportProofAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath) {

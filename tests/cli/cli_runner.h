@@ -29,6 +29,9 @@ std::vector<std::string> controlItems(const std::string& json, const std::string
 // The texts of the messages the run showed, in order.
 std::vector<std::string> messageTexts(const std::string& json);
 
+// What a command run by the shell prints on its standard output.
+std::string commandOutput(const std::string& command);
+
 // A fresh program directory under /tmp, removed with the object.
 struct CliTempDir {
     CliTempDir();

@@ -6,6 +6,7 @@
 #include "core/export/drawing_export.h"
 #include "core/export/drawing_page.h"
 #include "core/export/proof_picture.h"
+#include "core/export/quote_page.h"
 
 namespace tessavir {
 namespace {
@@ -57,6 +58,10 @@ std::string dielineFile(ExportFormat format, const DieDrawing& drawing,
 
 std::string proofFile(const SheetProof& proof, const PagePainting& painting) {
     return painting.pdf(proofPicture(proof, kProofPageWidth, kProofPageHeight));
+}
+
+std::string quoteFile(const QuoteDocument& document, const PagePainting& painting) {
+    return painting.pdf(quotePicture(document, kProofPageWidth, kProofPageHeight));
 }
 
 std::optional<std::string> imposedSheetFile(ExportFormat format, const ScreenView& screen,

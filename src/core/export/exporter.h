@@ -13,6 +13,7 @@
 #include "core/export/die_drawing.h"
 #include "core/export/page_picture.h"
 #include "core/export/proof_page.h"
+#include "core/export/quote_document.h"
 
 namespace tessavir {
 
@@ -38,6 +39,9 @@ std::string dielineFile(ExportFormat format, const DieDrawing& drawing,
 
 // The proof of a sheet on one A4 page, as a PDF; empty when painting failed.
 std::string proofFile(const SheetProof& proof, const PagePainting& painting);
+
+// The quotation document on one A4 page, as a PDF; empty when painting failed.
+std::string quoteFile(const QuoteDocument& document, const PagePainting& painting);
 
 // The drawing area as the user sees it.
 struct ScreenView {

@@ -10,12 +10,23 @@
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/program_files.h"
 #include "core/store/file_io.h"
+#include "core/tools/tools_window.h"
 
 namespace tessavir {
 namespace {
 
 Job inputsOf(Job job) {
     job.results = {};
+    return job;
+}
+
+// A look at the paper-cost page that changed nothing of its opening inputs is no change.
+Job comparedInputsOf(MainWindow& w, Job job) {
+    job = inputsOf(std::move(job));
+    const PaperCostInputTexts opening = openingPaperCostInputs(w.settings);
+    if (job.paperCost && *job.paperCost == JobPaperCost{opening.copies, opening.spoilagePercent,
+                                                        opening.grammage, opening.tonPrice})
+        job.paperCost.reset();
     return job;
 }
 
@@ -39,11 +50,11 @@ std::string safeFileName(std::string name) {
 }  // namespace
 
 JobSession sessionOf(MainWindow& w, std::string path) {
-    return {std::move(path), inputsOf(captureJob(w))};
+    return {std::move(path), comparedInputsOf(w, captureJob(w))};
 }
 
 bool hasUnsavedChanges(MainWindow& w, const JobSession& session) {
-    return inputsOf(captureJob(w)) != session.saved;
+    return comparedInputsOf(w, captureJob(w)) != session.saved;
 }
 
 std::string jobWindowTitle(const JobSession& session, const JobDetails& details, bool changed) {

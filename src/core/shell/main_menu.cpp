@@ -100,16 +100,8 @@ void runMenuEntry(MainWindow& w, const MenuEntry& entry) {
         case MenuCommand::JobDetails:
             openJobDetailsWindow(w);
             return;
-        case MenuCommand::NewJob:
-        case MenuCommand::OpenJob:
-        case MenuCommand::SaveJob:
-        case MenuCommand::SaveJobAs:
-        case MenuCommand::RecentJobs:
-        case MenuCommand::CopyResults:
-        case MenuCommand::ExportDieline:
-        case MenuCommand::ExportProof:
-        case MenuCommand::PrintProof:
-            return;
+        default:
+            return;  // the desktop's own commands, returned from above
     }
 }
 

@@ -7,9 +7,12 @@
 #include "core/export/knife_length.h"
 #include "core/fitting/press_fit.h"
 #include "core/imposition/two_piece.h"
+#include "core/quote/price_table_store.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
+#include "core/shell/sheet_proof.h"
+#include "core/shell/window_quote_document.h"
 
 namespace tessavir {
 namespace {
@@ -108,6 +111,18 @@ JobLayout jobLayoutOf(MainWindow& w) {
     suggestPress(w, in,
                  fitPressTo(w.referenceData().presses, toFloat(longSide), toFloat(shortSide)));
     return job;
+}
+
+// The quotation page's inputs as the job keeps them (the page's opening values before the page
+// was looked at), priced with the stored table.
+std::optional<WindowQuotation> quotationOfWindow(MainWindow& w) {
+    const JobLayout job = jobLayoutOf(w);
+    const PaperCostInputs paper = paperCostInputsOf(proofPaperCostInputs(w));
+    const QuotePageTexts page = w.quoteShown ? *w.quoteShown : openingQuoteTexts(job);
+    WindowQuotation q;
+    q.inputs = jobQuoteInputsOf(job, paper, page);
+    q.quotation = quotationOf(q.inputs, loadPriceTable(w.settings));
+    return q;
 }
 
 }  // namespace tessavir

@@ -13,6 +13,7 @@
 #include "core/shell/job_details_window.h"
 #include "core/shell/job_window.h"
 #include "core/shell/program_files.h"
+#include "core/tools/tools_window.h"
 
 namespace tessavir::testing {
 namespace {
@@ -41,6 +42,12 @@ TEST_F(JobSessionTest, AnInputChangeIsUnsavedUntilTheJobIsSaved) {
     window.itemChosen("最终利用率列表框", 1);
     EXPECT_TRUE(hasUnsavedChanges(window, session)) << "another entry of the result list";
     window.itemChosen("最终利用率列表框", 0);
+    // The tools window looked at, its paper-cost inputs as it opens them: no change.
+    window.paperCostShown = openingPaperCostInputs(window.settings);
+    EXPECT_FALSE(hasUnsavedChanges(window, session));
+    window.paperCostShown->copies = "5000";
+    EXPECT_TRUE(hasUnsavedChanges(window, session)) << "the paper-cost inputs";
+    window.paperCostShown.reset();
     window.jobDetails.customer = "甲公司";
     EXPECT_TRUE(hasUnsavedChanges(window, session)) << "the details";
 }

@@ -39,11 +39,11 @@ JobLayout fourUp() {
     return job;
 }
 
-struct QuotePage : ShippedWindow<ToolsWindow> {
+struct QuotationPage : ShippedWindow<ToolsWindow> {
     double number(const std::string& name) { return toNumber(text(name)); }
 };
 
-TEST_F(QuotePage, FiguresFollowTheClerksInputs) {
+TEST_F(QuotationPage, FiguresFollowTheClerksInputs) {
     open(fourUp());
     click("报价");
     EXPECT_TRUE(control("报价").checked);
@@ -89,7 +89,7 @@ TEST_F(QuotePage, FiguresFollowTheClerksInputs) {
     EXPECT_EQ(text("报价金额"), amount);
 }
 
-TEST_F(QuotePage, CopiesSpoilageGrammageAndTonPriceAreOneValueEach) {
+TEST_F(QuotationPage, CopiesSpoilageGrammageAndTonPriceAreOneValueEach) {
     open(fourUp());
     const std::pair<const char*, std::vector<const char*>> shared[] = {
         {"报价印数", {"印数"}},
@@ -104,7 +104,7 @@ TEST_F(QuotePage, CopiesSpoilageGrammageAndTonPriceAreOneValueEach) {
     }
 }
 
-TEST_F(QuotePage, SaysWhyThereAreNoFigures) {
+TEST_F(QuotationPage, SaysWhyThereAreNoFigures) {
     const std::string figures[] = {"印张数", "印刷费", "成本合计", "报价金额", "单价"};
     JobLayout noPress = fourUp();
     noPress.quote.press.reset();
@@ -131,7 +131,7 @@ TEST_F(QuotePage, SaysWhyThereAreNoFigures) {
     }
 }
 
-TEST_F(QuotePage, ThePaperPageCountsBoxesOfTwoPieces) {
+TEST_F(QuotationPage, ThePaperPageCountsBoxesOfTwoPieces) {
     // Two plates, 版1 and 版2 each a quarter with 4 pieces: both printed for every box.
     JobLayout plates(quarterSheet(4));
     plates.papers.push_back(quarterSheet(4));

@@ -1,0 +1,51 @@
+#pragma once
+// The quotation document (报价单) the customer receives: the shop, the job, the product, the
+// price for the quantity ordered and each quantity break, a small picture of the dieline, the
+// date the prices hold to and the note; the cost lines only when the shop asks for them. Every
+// figure is a text as the quotation page writes it.
+
+#include <string>
+#include <vector>
+
+#include "core/export/die_drawing.h"
+#include "core/export/proof_page.h"
+#include "core/job/job.h"
+#include "core/quote/price_table.h"
+#include "core/quote/quotation.h"
+
+namespace tessavir {
+
+// The product as the main window describes it, its fields as typed.
+struct QuoteProduct {
+    std::string style;                  // the style menu's text
+    std::string length, width, height;  // 长, 宽, 高 in mm
+    std::string grammage;               // 克数
+    std::string paper;                  // the paper's name
+    DieDrawing dieline;                 // one copy's die drawing
+};
+
+struct QuoteBreakRow {
+    std::string quantity, amount, unitPrice;
+};
+
+struct QuoteDocument {
+    std::string companyName, address, phone;  // the shop's, from the price table
+    std::string title = "报价单";
+    std::string customer, jobName, date;  // 客户, 任务名称, 日期
+    std::vector<ProofRow> product;        // 盒型, 尺寸, 纸张, 印色, 覆膜, 模切, 糊盒
+    std::string quantity;                 // boxes ordered
+    std::string verdict;                  // why there is no price; empty when there is one
+    std::string unitPrice, amount;        // 单价, 报价金额; empty without a price
+    std::vector<QuoteBreakRow> breaks;    // the quantity breaks that have figures
+    DieDrawing dieline;
+    std::string validUntil;       // the last day the prices hold; empty when not known
+    std::string note;             // 备注
+    std::vector<ProofRow> costs;  // 印刷费 … 成本合计; empty unless asked for and priced
+};
+
+// The document of a quotation made from `inputs` with `prices`; `showCosts` is 显示成本明细.
+QuoteDocument quoteDocumentOf(const Quotation& quotation, const QuoteInputs& inputs,
+                              const PriceTable& prices, const JobDetails& job,
+                              const QuoteProduct& product, bool showCosts);
+
+}  // namespace tessavir

@@ -1,0 +1,46 @@
+#include "core/shell/window_quote_document.h"
+
+#include "core/box/box_style.h"
+#include "core/common/numbers.h"
+#include "core/export/die_drawing.h"
+#include "core/quote/price_table_store.h"
+#include "core/shell/job_paper.h"
+#include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
+#include "core/shell/sheet_proof.h"
+
+namespace tessavir {
+namespace {
+
+QuoteProduct productOf(MainWindow& w) {
+    QuoteProduct p;
+    p.style = styleMenuText(w.style);
+    p.length = w.text(main_ctl::长);
+    p.width = w.text(main_ctl::宽);
+    p.height = w.text(main_ctl::高);
+    const PaperCostInputTexts in = proofPaperCostInputs(w);
+    p.grammage = in.grammage;
+    const PaperCostTexts cost = paperCostOf(jobPaperOf(w), paperCostInputsOf(in));
+    if (cost.hasImposition && cost.problem.empty()) p.paper = cost.paper;
+    p.dieline = dieDrawing(w.style, w.dimensions());
+    return p;
+}
+
+}  // namespace
+
+std::optional<QuoteDocument> quoteDocumentOfWindow(MainWindow& w) {
+    const PriceTable prices = loadPriceTable(w.settings);
+    if (!showsImposedSheet(w)) {
+        // Without a layout nothing is priced; the page still names the job and the product.
+        QuoteInputs inputs;
+        inputs.order.boxes = toNumber(proofPaperCostInputs(w).copies);
+        inputs.glued = gluedByDefault(w.style);
+        return quoteDocumentOf(Quotation{}, inputs, prices, w.jobDetails, productOf(w), false);
+    }
+    const std::optional<WindowQuotation> q = quotationOfWindow(w);
+    if (!q) return std::nullopt;
+    return quoteDocumentOf(q->quotation, q->inputs, prices, w.jobDetails, productOf(w),
+                           q->showCosts);
+}
+
+}  // namespace tessavir

@@ -1,0 +1,30 @@
+#pragma once
+// The quotation document (报价单) of the job in the main window: the shop from the price table,
+// the job's details, the product from the window's fields, and the quotation of its layout.
+
+#include <optional>
+
+#include "core/export/quote_document.h"
+#include "core/quote/quotation.h"
+
+namespace tessavir {
+
+class MainWindow;
+
+// The quotation page's inputs for the job and the quotation they give with the window's layout;
+// `showCosts` is 显示成本明细.
+struct WindowQuotation {
+    QuoteInputs inputs;
+    Quotation quotation;
+    bool showCosts = false;
+};
+
+// The quotation of the window's layout, made by the quotation page's glue to the main window;
+// none while that is not there. Only asked while the window shows an imposed sheet.
+std::optional<WindowQuotation> quotationOfWindow(MainWindow& w);
+
+// The document of the window's job: without a layout, one that says there is no price and why;
+// none when the quotation of a layout cannot be made.
+std::optional<QuoteDocument> quoteDocumentOfWindow(MainWindow& w);
+
+}  // namespace tessavir

@@ -1,0 +1,77 @@
+// The quotation document as a file and on the printer: one A4 page whose text a PDF reader
+// finds, the Chinese included, and a message instead of a file where none can be written.
+
+#include "gui/quote_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "core/export/quote_document.h"
+
+namespace tessavir::gui {
+namespace {
+
+QString commandOutput(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QuoteDocument document() {
+    QuoteDocument d;
+    d.companyName = "华印包装有限公司";
+    d.customer = "张三食品";
+    d.jobName = "月饼盒";
+    d.date = "2026-12-14";
+    d.product = {{"盒型", "扣底盒"}, {"尺寸", "120 × 80 × 200 mm"}};
+    d.quantity = "5000";
+    d.unitPrice = "0.9956";
+    d.amount = "4977.86";
+    d.breaks = {{"10000", "8800.25", "0.88"}};
+    d.validUntil = "2026-12-21";
+    d.note = "含运费";
+    d.costs = {{"成本合计", "4328.57"}};
+    return d;
+}
+
+void expectOneA4PageSaying(const QString& pdf, const QStringList& texts) {
+    const QString info = commandOutput("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\\n"))) << info.toStdString();
+    const QString text = commandOutput("pdftotext", {pdf, "-"});
+    for (const QString& t : texts) EXPECT_TRUE(text.contains(t)) << t.toStdString();
+}
+
+TEST(QuoteExport, WritesOneA4PageWithTheTitleCustomerAndAmounts) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("quote.pdf");
+    EXPECT_EQ(writeQuotePdf(pdf, document()), "");
+    const QString info = commandOutput("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains("595 x 842 pts (A4)")) << info.toStdString();
+    expectOneA4PageSaying(pdf, {"报价单", "华印包装有限公司", "张三食品", "4977.86", "0.9956",
+                                "8800.25", "4328.57", "2026-12-21", "含运费"});
+}
+
+TEST(QuoteExport, PrintsTheDocumentOnOnePage) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    ASSERT_TRUE(printQuote(printer, document()));
+    expectOneA4PageSaying(dir.filePath("printed.pdf"), {"报价单", "张三食品", "4977.86"});
+}
+
+TEST(QuoteExport, SaysWhyAFileCannotBeWritten) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("missing/quote.pdf");
+    const QString error = writeQuotePdf(pdf, document());
+    EXPECT_TRUE(error.contains("quote.pdf")) << error.toStdString();
+}
+
+}  // namespace
+}  // namespace tessavir::gui
