@@ -83,10 +83,13 @@ DesktopProgram::~DesktopProgram() {
 
 void DesktopProgram::build(const std::optional<Job>& job, const std::string& path, bool restored) {
     auto model = std::make_shared<MainWindow>(platform_, files_);
-    // The model reads no file until it is initialised; without a usable program directory the
-    // run works on the shipped settings in memory, and the user is told once, at the start.
-    const std::string unusable = prepareOrKeepInMemory(files_, model->settings);
-    if (!model_) unusable_ = unusable;
+    // The model reads no file until it is initialised. The start prepares the program directory;
+    // without a usable one the run works on the shipped settings in memory, and the user is told
+    // once. A later window goes on with the settings as the run has them.
+    if (!model_)
+        unusable_ = prepareOrKeepInMemory(files_, model->settings);
+    else if (model_->settings.inMemory())
+        model->settings.keepInMemory(model_->settings.memoryText());
     model->initialise();
     auto view = std::make_shared<MainWindowView>(*model, platform_.views());
     if (view_) {

@@ -113,6 +113,19 @@ TEST_F(DesktopProgramTest, UnsavedWorkIsDroppedOnlyWhenTheClerkSaysSo) {
     EXPECT_TRUE(ended);
 }
 
+TEST_F(DesktopProgramTest, WithoutAProgramDirectoryANewJobKeepsTheRunsSettings) {
+    // A file where the program directory should be: the settings live in memory.
+    std::ofstream(files.dir + "taken") << "x";
+    files = ProgramFiles{files.dir + "taken/"};
+    // Not started: the start would tell the clerk in a message box.
+    auto program = std::make_unique<DesktopProgram>(platform, files);
+    ASSERT_TRUE(program->model().settings.inMemory());
+    program->model().settings.write("卷筒纸尺寸", "卷筒纸尺寸", "777,888");
+    program->newJob();
+    EXPECT_TRUE(program->model().settings.inMemory());
+    EXPECT_EQ(program->model().settings.read("卷筒纸尺寸", "卷筒纸尺寸"), "777,888");
+}
+
 TEST_F(DesktopProgramTest, AKilledProgramsWorkComesBackAtTheNextStart) {
     {
         auto killed = startProgram();

@@ -15,14 +15,9 @@
 namespace tessavir {
 namespace {
 
-Job inputsOf(Job job) {
-    job.results = {};
-    return job;
-}
-
 // A look at the paper-cost page that changed nothing of its opening inputs is no change.
-Job comparedInputsOf(MainWindow& w, Job job) {
-    job = inputsOf(std::move(job));
+Job comparedInputsOf(MainWindow& w) {
+    Job job = captureJobInputs(w);
     const PaperCostInputTexts opening = openingPaperCostInputs(w.settings);
     if (job.paperCost && *job.paperCost == JobPaperCost{opening.copies, opening.spoilagePercent,
                                                         opening.grammage, opening.tonPrice})
@@ -50,11 +45,11 @@ std::string safeFileName(std::string name) {
 }  // namespace
 
 JobSession sessionOf(MainWindow& w, std::string path) {
-    return {std::move(path), comparedInputsOf(w, captureJob(w))};
+    return {std::move(path), comparedInputsOf(w)};
 }
 
 bool hasUnsavedChanges(MainWindow& w, const JobSession& session) {
-    return comparedInputsOf(w, captureJob(w)) != session.saved;
+    return comparedInputsOf(w) != session.saved;
 }
 
 std::string jobWindowTitle(const JobSession& session, const JobDetails& details, bool changed) {

@@ -143,7 +143,7 @@ void chooseRadio(MainWindow& w, const std::string& name) {
 
 }  // namespace
 
-Job captureJob(MainWindow& w) {
+Job captureJobInputs(MainWindow& w) {
     Job job;
     job.details = w.jobDetails;
     job.style = styleIndex(w.style);
@@ -154,6 +154,11 @@ Job captureJob(MainWindow& w) {
         const PaperCostInputTexts& p = *w.paperCostShown;
         job.paperCost = JobPaperCost{p.copies, p.spoilagePercent, p.grammage, p.tonPrice};
     }
+    return job;
+}
+
+Job captureJob(MainWindow& w) {
+    Job job = captureJobInputs(w);
     job.results = results(w, job.paperCost);
     return job;
 }

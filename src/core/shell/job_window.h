@@ -13,6 +13,9 @@ class MainWindow;
 
 // The job the window shows now: every input, and the results as they stand.
 Job captureJob(MainWindow& w);
+// The same without the results, which cost a paper-cost computation: what the window's title
+// compares after every event.
+Job captureJobInputs(MainWindow& w);
 
 // Saves the window's job to `path`: empty on success, else why not (job_writer.h).
 std::string saveWindowJob(MainWindow& w, const std::string& path);

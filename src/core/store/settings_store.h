@@ -51,6 +51,8 @@ class SettingsStore {
     // written again. For a run without a usable program directory.
     void keepInMemory(std::string text);
     bool inMemory() const { return inMemory_; }
+    // The settings as held in memory, changes included; meaningful while `inMemory()`.
+    const std::string& memoryText() const { return bytes_; }
 
     // Changes whenever the file's content as this store sees it may have changed; lets readers
     // keep what they derived from the settings until then.

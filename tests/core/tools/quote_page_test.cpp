@@ -8,25 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/job_papers.h"
 #include "../support/window_user.h"
 #include "core/tools/layout_paper_cost.h"
 #include "core/tools/tools_window.h"
 
 namespace tessavir::testing {
 namespace {
-
-JobPaper quarterSheet(double copies) {
-    JobPaper p;
-    p.kind = JobPaper::Kind::Sheet;
-    p.cutName = "正四开";
-    p.cutsPerFullSheet = 4;
-    p.fullLength = 1092;
-    p.fullWidth = 787;
-    p.paperWidth = 547;
-    p.paperLength = 398;
-    p.copiesPerPaper = copies;
-    return p;
-}
 
 // 4 copies on a 700 × 500 sheet of a quarter cut, 2.5 m of rule each, on the 对开 class: at 1000
 // boxes and 3 % that is 258 printed sheets, 印刷费 4 × 120, 版费 4 × 70, 刀模费 10 × 20 + 80,

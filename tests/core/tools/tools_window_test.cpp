@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../support/file_bytes.h"
+#include "../support/job_papers.h"
 #include "../support/window_user.h"
 
 namespace tessavir::testing {
@@ -166,19 +167,6 @@ TEST_F(ToolsWindowTest, OnlyTheCloseButtonKeepsRateAndTonPrice) {
 
 namespace tessavir::testing {
 namespace {
-
-JobPaper quarterSheet() {
-    JobPaper p;
-    p.kind = JobPaper::Kind::Sheet;
-    p.cutName = "正四开";
-    p.cutsPerFullSheet = 4;
-    p.fullLength = 1092;
-    p.fullWidth = 787;
-    p.paperWidth = 547;
-    p.paperLength = 398;
-    p.copiesPerPaper = 4;
-    return p;
-}
 
 struct PaperCostPage : ShippedWindow<ToolsWindow> {};
 
