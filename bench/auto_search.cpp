@@ -1,15 +1,20 @@
 // The automatic search by press: a typical box, and small flats that fill the press with up to
 // a million layouts per pass. Measured as the user meets it (the button, with the layout
-// applied and drawn) and as search and ranking alone.
+// applied and drawn) and as search and ranking alone; each with the 智能省纸 ranking and with
+// the 最低成本 ranking, which prices every candidate of the kept levels (for the opening 印数
+// of 1000 and the default price table).
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "bench_support.h"
 #include "core/fitting/candidate_ranking.h"
 #include "core/fitting/layout_search.h"
 #include "core/shell/auto_impose.h"
+#include "core/shell/candidate_quotes.h"
+#include "core/shell/window_quote.h"
 #include "core/shell/layout_fields.h"
 
 namespace {
@@ -19,6 +24,7 @@ using namespace tessavir::bench;
 
 enum Case { Typical, Heavy, Worst };
 enum Paper { Roll, Sheet };
+enum Strategy { Smart, LowestCost };
 
 // Style 0 at its defaults on 对开机; or style 8 with a 10 × 10 (heavy) or 1 × 1 (worst) flat,
 // no gaps and no margins, on 全开机.
@@ -26,7 +32,7 @@ struct SearchWindow {
     ProgramDir dir;
     QuietPlatform platform;
     MainWindow w{platform, ProgramFiles{dir.path}};
-    SearchWindow(Case c, Paper paper) {
+    SearchWindow(Case c, Paper paper, Strategy strategy = Smart) {
         prepareProgramFiles(w.files, w.settings);
         w.settings.write("印刷尺寸范围", "自动拼版", c == Typical ? "1" : "2");
         w.initialise();
@@ -40,6 +46,7 @@ struct SearchWindow {
             for (const char* name : {"横间距", "竖间距", "咬口", "修边"}) paste(w, name, "0");
         }
         if (paper == Sheet) clickControl(w, "不使用卷筒纸");
+        if (strategy == LowestCost) clickControl(w, "最低成本");
     }
 };
 
@@ -49,7 +56,8 @@ void label(benchmark::State& state, MainWindow& w, std::size_t candidates) {
 }
 
 void BM_AutoImposeButton(benchmark::State& state) {
-    SearchWindow s(static_cast<Case>(state.range(0)), static_cast<Paper>(state.range(1)));
+    SearchWindow s(static_cast<Case>(state.range(0)), static_cast<Paper>(state.range(1)),
+                   static_cast<Strategy>(state.range(2)));
     for (auto _ : state) {
         clickControl(s.w, "自动拼版和手工试拼");
         benchmark::DoNotOptimize(s.w.text("纸张利用率"));
@@ -59,9 +67,12 @@ void BM_AutoImposeButton(benchmark::State& state) {
 
 void BM_SearchAndRanking(benchmark::State& state) {
     SearchWindow s(static_cast<Case>(state.range(0)), static_cast<Paper>(state.range(1)));
+    const bool cheapest = state.range(2) == LowestCost;
     clickControl(s.w, "拼法1");  // the search's first method, as its first phase selects it
     const ReferenceData data = s.w.referenceData();
     const SheetRequest request = readSheetRequest(s.w, LayoutMethod::One);
+    SearchRequests requests;
+    requests[0] = request;
     std::size_t found = 0;
     // As the window does, the table keeps its room from one search to the next.
     std::vector<Candidate> table;
@@ -70,7 +81,15 @@ void BM_SearchAndRanking(benchmark::State& state) {
         SearchTrail trail;
         searchLayouts(request, data, table, trail);
         found = table.size();
-        const Ranking r = rankCandidates(table, SearchStrategy::Smart, true, true, 1000);
+        RowPrice price;
+        std::optional<CandidatePricer> pricer;
+        if (cheapest) {
+            pricer.emplace(requests, data, candidatePricingOf(s.w));
+            price = [&pricer](const RankedRow& row) { return pricer->unitPrice(row); };
+        }
+        const Ranking r = rankCandidates(
+            table, cheapest ? SearchStrategy::LowestCost : SearchStrategy::Smart, true, true,
+            1000, price);
         benchmark::DoNotOptimize(r.finalList.size());
     }
     label(state, s.w, found);
@@ -79,16 +98,16 @@ void BM_SearchAndRanking(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_AutoImposeButton)
-    ->ArgsProduct({{Typical}, {Roll, Sheet}})
+    ->ArgsProduct({{Typical}, {Roll, Sheet}, {Smart, LowestCost}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_AutoImposeButton)
-    ->ArgsProduct({{Heavy, Worst}, {Roll, Sheet}})
+    ->ArgsProduct({{Heavy, Worst}, {Roll, Sheet}, {Smart, LowestCost}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
 BENCHMARK(BM_SearchAndRanking)
-    ->ArgsProduct({{Typical, Heavy, Worst}, {Roll, Sheet}})
+    ->ArgsProduct({{Typical, Heavy, Worst}, {Roll, Sheet}, {Smart, LowestCost}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/shell/main_window.h"
 #include "core/form/platform.h"
+#include "core/shell/main_window.h"
 #include "core/shell/program_files.h"
 
 namespace tessavir::bench {
@@ -23,6 +23,7 @@ struct QuietPlatform : Platform {
     ScreenPoint mousePosition() override { return {}; }
     KeyState keyState() override { return {}; }
     bool openDocument(const std::string&) override { return true; }
+    void copyText(const std::string&) override {}
 };
 
 // A fresh program directory under /tmp, removed again when done.

@@ -198,10 +198,10 @@ std::string applyAction(WindowModel& window, DriverPlatform& platform, const Act
             int index = 0;
             if (!parseIndex(a.value, index)) return "--pick takes NAME=N";
             if (c.kind != ControlKind::ListBox && c.kind != ControlKind::ComboBox &&
-                c.kind != ControlKind::Menu)
+                c.kind != ControlKind::Menu && c.kind != ControlKind::Table)
                 return a.name + " is not a list";
-            if (index >= static_cast<int>(c.items.size()))
-                return a.name + " has no item " + a.value;
+            const size_t count = c.kind == ControlKind::Table ? c.rows.size() : c.items.size();
+            if (index >= static_cast<int>(count)) return a.name + " has no item " + a.value;
             window.itemChosen(a.name, index);
             break;
         }

@@ -220,8 +220,10 @@ DriverResult runDriver(const std::vector<std::string>& args) {
     result.out = "{\n  \"main\": " + windowJson(*main, options.withCanvas) + ",\n  \"closed\": [";
     result.moreOut = std::move(runner.closedWindows());
     std::string end = "],\n  \"messages\": " + messagesJson(platform.messages);
-    if (runner.jobs().clipboard)
-        end += ",\n  \"clipboard\": " + jsonString(*runner.jobs().clipboard);
+    // 复制结果 of the driver, or else what a window put on the clipboard.
+    const std::optional<std::string>& clipboard =
+        runner.jobs().clipboard ? runner.jobs().clipboard : platform.copied;
+    if (clipboard) end += ",\n  \"clipboard\": " + jsonString(*clipboard);
     result.moreOut.push_back(end + "\n}\n");
     return result;
 }

@@ -3,6 +3,7 @@
 // windows take the following actions until they close, pauses are skipped.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct RecordedMessage {
 };
 
 class DriverPlatform : public Platform {
-public:
+  public:
     // Runs actions on `window` until it closes or the actions run out; supplied by the driver.
     std::function<void(WindowModel& window)> modalLoop;
     // Called with each modal window as it closes, to record its state.
@@ -42,6 +43,8 @@ public:
         openedDocuments.push_back(path);
         return true;
     }
+    void copyText(const std::string& text) override { copied = text; }
+    std::optional<std::string> copied;  // the last text put on the clipboard
 };
 
 }  // namespace tessavir

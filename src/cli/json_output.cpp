@@ -99,6 +99,20 @@ std::string controlJson(const Control& c) {
             out += ", \"caption\": " + jsonString(c.caption);
             items();
             break;
+        case ControlKind::Table:
+            // One object a row, keyed by the column captions in the order shown.
+            out += ", \"rows\": [";
+            for (size_t r = 0; r < c.rows.size(); ++r) {
+                out += r ? ", {" : "{";
+                for (size_t i = 0; i < c.columns.size(); ++i) {
+                    if (i) out += ", ";
+                    const std::string cell = i < c.rows[r].size() ? c.rows[r][i] : std::string();
+                    out += jsonString(c.columns[i]) + ": " + jsonString(cell);
+                }
+                out += "}";
+            }
+            out += "], \"selected\": " + std::to_string(c.selected);
+            break;
         case ControlKind::Panel:
         case ControlKind::Canvas:
             break;

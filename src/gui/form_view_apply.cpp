@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "gui/canvas_widget.h"
 #include "gui/field_edit.h"
@@ -144,6 +146,29 @@ void FormView::apply(Binding& b, const Control& c) {
             }
             const int row = c.selected < list->count() ? c.selected : -1;
             if (list->currentRow() != row) list->setCurrentRow(row);
+            break;
+        }
+        case ControlKind::Table: {
+            auto* table = static_cast<QTableWidget*>(w);
+            if (first || was.columns != c.columns || was.rows != c.rows) {
+                table->clear();
+                table->setColumnCount(static_cast<int>(c.columns.size()));
+                table->setHorizontalHeaderLabels(qtItems(c.columns));
+                table->setRowCount(static_cast<int>(c.rows.size()));
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    const std::vector<std::string>& cells = c.rows[static_cast<size_t>(r)];
+                    for (int i = 0; i < table->columnCount() && i < static_cast<int>(cells.size());
+                         ++i)
+                        table->setItem(r, i,
+                                       new QTableWidgetItem(toQt(cells[static_cast<size_t>(i)])));
+                }
+                table->resizeColumnsToContents();
+            }
+            const int row = c.selected < table->rowCount() ? c.selected : -1;
+            if (row < 0)
+                table->clearSelection();
+            else if (table->currentRow() != row)
+                table->selectRow(row);
             break;
         }
         case ControlKind::ComboBox: {

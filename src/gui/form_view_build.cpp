@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <utility>
 
 #include "gui/canvas_widget.h"
@@ -147,6 +149,16 @@ QWidget* FormView::createWidget(const Control& c, QWidget* container, Binding& b
         }
         case ControlKind::Menu:
             return new StyleMenuWidget(container);
+        case ControlKind::Table: {
+            // The model sorts; the view shows the rows in the model's order.
+            auto* table = new QTableWidget(container);
+            table->setSelectionBehavior(QAbstractItemView::SelectRows);
+            table->setSelectionMode(QAbstractItemView::SingleSelection);
+            table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            table->verticalHeader()->setVisible(false);
+            table->horizontalHeader()->setSectionsClickable(true);
+            return table;
+        }
         case ControlKind::Canvas: {
             auto* canvas = new CanvasWidget(container);
             const Canvas* source = model_.canvas(c.name);
@@ -238,6 +250,15 @@ void FormView::connectEvents(Binding& b) {
                 if (row >= 0) forward([&] { model_.itemChosen(name, row); });
             });
             watchMouse(list->viewport(), name);
+            break;
+        }
+        case ControlKind::Table: {
+            auto* table = static_cast<QTableWidget*>(b.widget);
+            connect(table, &QTableWidget::cellClicked, this,
+                    [this, name](int row, int) { forward([&] { model_.itemChosen(name, row); }); });
+            connect(
+                table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this, name](int column) { forward([&] { model_.columnClicked(name, column); }); });
             break;
         }
         case ControlKind::ComboBox:

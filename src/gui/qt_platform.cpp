@@ -1,6 +1,7 @@
 #include "gui/qt_platform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -77,6 +78,11 @@ KeyState QtPlatform::keyState() {
     const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
     return {m.testFlag(Qt::ControlModifier), m.testFlag(Qt::ShiftModifier),
             m.testFlag(Qt::AltModifier)};
+}
+
+void QtPlatform::copyText(const std::string& text) {
+    QApplication::clipboard()->setText(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 bool QtPlatform::openDocument(const std::string& path) {

@@ -64,6 +64,7 @@ TEST_F(MainWindowKeyboard, TabGoesThroughTheBoxSizesThenTheReadingOrderAndPasses
                                                "按纸张",
                                                "智能拼法",
                                                "省纸拼法",
+                                               "最低成本",
                                                "自动拼版和手工试拼",
                                                "纸张尺寸"};
     ASSERT_EQ(focused(), "长");

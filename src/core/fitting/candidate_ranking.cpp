@@ -122,7 +122,7 @@ class SeenLayouts {
 }  // namespace
 
 Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, bool byPress,
-                       bool structureChangeAllowed, std::size_t keep) {
+                       bool structureChangeAllowed, std::size_t keep, const RowPrice& price) {
     ValueTable values;
 
     // Single copies of methods 3 and 4 (and 2 where the structure may not change) are not
@@ -142,9 +142,12 @@ Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, b
     std::sort(levels.begin(), levels.end(), std::greater<>());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
 
+    const bool cheapest = strategy == SearchStrategy::LowestCost;
     const bool smart = byPress && strategy == SearchStrategy::Smart;
     std::size_t count = levels.size();
-    if (smart) {
+    // The lowest cost looks among the levels 智能省纸 keeps by press, by press and by paper: a
+    // layout a few points below the best may well be the cheaper job.
+    if (smart || cheapest) {
         // The levels within 5 points of the best; at least 3 when there are more than 3.
         std::size_t close = 0;
         for (const float v : levels)
@@ -167,19 +170,32 @@ Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, b
         std::size_t level;
         std::size_t position;
         long long copies;
+        std::optional<double> unitPrice;  // the lowest-cost strategy's only
     };
     std::vector<Entry> entries;
     for (std::size_t p = 0; p < table.size(); ++p) {
         const std::size_t level = values.of(table[p].utilization).level;
         if (level < count)
-            entries.push_back({level, p, static_cast<long long>(table[p].across) * table[p].down});
+            entries.push_back(
+                {level, p, static_cast<long long>(table[p].across) * table[p].down, {}});
+    }
+    if (cheapest && price) {
+        for (Entry& e : entries) {
+            const Candidate& c = table[e.position];
+            e.unitPrice = price({c.utilization, c.across, c.down, c.method});
+        }
     }
 
     // Both orders are stable sorts by copies, descending: over the whole list (smart) or within
-    // each level (optimal). Only the first rows are ever shown or applied, so only they are
-    // put in order.
-    const auto before = [smart](const Entry& a, const Entry& b) {
-        if (!smart && a.level != b.level) return a.level < b.level;
+    // each level (optimal). The lowest cost sorts by price, then by level, then as smart does.
+    // Only the first rows are ever shown or applied, so only they are put in order.
+    const auto before = [smart, cheapest](const Entry& a, const Entry& b) {
+        if (cheapest) {
+            if (a.unitPrice.has_value() != b.unitPrice.has_value()) return a.unitPrice.has_value();
+            if (a.unitPrice && *a.unitPrice != *b.unitPrice) return *a.unitPrice < *b.unitPrice;
+            if (a.level != b.level) return a.level < b.level;
+        }
+        if (!smart && !cheapest && a.level != b.level) return a.level < b.level;
         if (a.copies != b.copies) return a.copies > b.copies;
         if (a.level != b.level) return a.level < b.level;
         return a.position < b.position;

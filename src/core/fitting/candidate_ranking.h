@@ -3,6 +3,8 @@
 // utilization levels kept, ordered by the strategy, and the few best offered.
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@ namespace tessavir {
 enum class SearchStrategy {
     Smart,    // 智能省纸: more copies per sheet for a utilization within 5 points of the best
     Optimal,  // 最优省纸: the highest utilization first
+    // 最低成本: the lowest price per box first, then the highest utilization, then as 智能省纸
+    // orders; the rows priced are those of the levels 智能省纸 keeps by press.
+    LowestCost,
 };
 
 struct RankedRow {
@@ -30,11 +35,16 @@ struct Ranking {
     std::vector<std::string> finalList;
 };
 
+// The price per box of a row for the lowest-cost strategy; none when the row cannot be priced
+// (it comes after every priced row).
+using RowPrice = std::function<std::optional<double>(const RankedRow&)>;
+
 // Drops single copies of the layouts that cannot stand alone and rows that repeat an earlier
 // row, from `table` itself (the window keeps the table as it is left), then ranks what remains.
-// `keep` bounds how many ranked rows are returned.
+// `keep` bounds how many ranked rows are returned. `price` is asked only by the lowest-cost
+// strategy, once for each row of the kept levels.
 Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, bool byPress,
-                       bool structureChangeAllowed, std::size_t keep);
+                       bool structureChangeAllowed, std::size_t keep, const RowPrice& price = {});
 
 // The final list holds 3 entries by press and 1 by paper.
 inline constexpr std::size_t kFinalEntriesByPress = 3;

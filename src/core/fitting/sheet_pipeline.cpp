@@ -317,6 +317,12 @@ SheetResult SheetPipeline::layOut() {
     return out;
 }
 
+SheetResult SheetPipeline::layOut(int across, int down) {
+    request_.layout.params.acrossCount = across;
+    request_.layout.params.downCount = down;
+    return layOut();
+}
+
 void SheetPipeline::layOutBlock(SheetResult& out, const BlockLayout& block) {
     const SheetRequest& r = request_;
     // A method without a worker for the style leaves the sheet shown.

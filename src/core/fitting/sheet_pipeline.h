@@ -48,6 +48,9 @@ class SheetPipeline {
 
     // The window's layout run of the request's method and counts.
     SheetResult layOut();
+    // The same run with `across` × `down` copies instead: what applying one row of a search
+    // shows, for as many rows as are priced, with one pipeline.
+    SheetResult layOut(int across, int down);
 
     // The search's evaluation of `across` × `down` copies of the request's method: the imposed
     // size (the gripper on the longer side, a tie counting as landscape), the paper and the

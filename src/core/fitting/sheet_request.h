@@ -1,6 +1,7 @@
 #pragma once
 // What one layout of the main window is computed from: the window's inputs as one record.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -27,5 +28,10 @@ struct SheetRequest {
     // whose method lays nothing out leaves them, and fits the paper to the sheet they hold.
     SheetFigures before;
 };
+
+// The request of each method an automatic search ran (by method number, 1 to 4), as the search
+// read it. All rows of one search come from one phase, so its two-piece and plate state is in
+// them.
+using SearchRequests = std::array<std::optional<SheetRequest>, 4>;
 
 }  // namespace tessavir

@@ -26,6 +26,7 @@ enum class ControlKind {
     TabPage,   // caption; checked while the page is in front of its tab control (the parent)
     Menu,      // the style menu: caption (its group title), items, selected
     Canvas,    // drawing area; what is drawn lives in a Canvas of the window
+    Table,     // rows of cells under column captions: columns, rows, selected (a row)
 };
 
 struct Geometry {
@@ -49,6 +50,9 @@ struct Control {
     int selected = -1;
     std::string tooltip;
     std::vector<std::string> itemTooltips;  // list boxes: a tip for each item, or none at all
+    // Tables: the column captions, and the cells of each row in the same order.
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
     bool tabStop = true;     // the Tab key stops on it (small steppers: Up and Down in their field)
     Rgb textColor = kBlack;  // captions drawn in grey for fields not in use
     // Edit boxes: the selection the next keystroke replaces, as byte offsets into `text`.

@@ -39,6 +39,8 @@ class Platform {
     // Shows a document of the program (the HTML help) in a window of the program's own, which
     // needs no handler of the desktop; false when the document cannot be read.
     virtual bool openDocument(const std::string& path) = 0;
+    // Puts a text on the clipboard.
+    virtual void copyText(const std::string& text) = 0;
 };
 
 }  // namespace tessavir

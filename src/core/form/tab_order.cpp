@@ -19,6 +19,7 @@ bool takesTab(ControlKind kind) {
         case ControlKind::Radio:
         case ControlKind::ListBox:
         case ControlKind::ComboBox:
+        case ControlKind::Table:
             return true;
         default:
             return false;

@@ -65,6 +65,10 @@ void WindowModel::spin(const std::string& name, int delta) {
     if (const Reactions* r = reactionsOf(name); r && r->spin) r->spin(delta);
 }
 
+void WindowModel::columnClicked(const std::string& name, int column) {
+    if (const Reactions* r = reactionsOf(name); r && r->clickColumn) r->clickColumn(column);
+}
+
 void WindowModel::setText(const std::string& name, const std::string& text) {
     Control& c = form.at(name);
     if (c.text == text) return;

@@ -53,6 +53,8 @@ struct Reactions {
     std::function<void(int delta)> spin = {};
     // Instead of the plain selection of the item (`selectItem` does that part when wanted).
     std::function<void(int index)> chooseItem = {};
+    // A table's column caption clicked.
+    std::function<void(int column)> clickColumn = {};
 };
 
 class WindowModel {
@@ -76,6 +78,7 @@ class WindowModel {
     virtual KeyVerdict filterKey(const std::string& name, char32_t ch);
     virtual void itemChosen(const std::string& name, int index);
     virtual void spin(const std::string& name, int delta);
+    virtual void columnClicked(const std::string& name, int column);
     // The title-bar close button.
     virtual void closeRequested() { closed = true; }
 

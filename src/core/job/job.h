@@ -24,7 +24,7 @@ struct JobDetails {
 
 // The imposition modes and the automatic search's strategies, as the radios choose them.
 enum class JobMode { Manual, ByPress, ByPaper };
-enum class JobStrategy { Smart, PaperSaving };  // 智能省纸, 最优省纸
+enum class JobStrategy { Smart, PaperSaving, LowestCost };  // 智能省纸, 最优省纸, 最低成本
 
 // The texts of the box group: the style and its dimension fields.
 inline constexpr std::array<const char*, 10> kJobBoxFields = {

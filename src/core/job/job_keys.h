@@ -48,7 +48,7 @@ inline constexpr std::array<Switch, 6> kSwitches = {{
 
 // The radios' captions name the modes and strategies in the file.
 inline constexpr std::array<const char*, 3> kModeNames = {"手工", "按印刷机", "按纸张"};
-inline constexpr std::array<const char*, 2> kStrategyNames = {"智能省纸", "最优省纸"};
+inline constexpr std::array<const char*, 3> kStrategyNames = {"智能省纸", "最优省纸", "最低成本"};
 
 inline std::array<std::string*, 4> detailMembers(JobDetails& d) {
     return {&d.name, &d.customer, &d.date, &d.note};

@@ -1,5 +1,6 @@
 #include "core/shell/auto_impose.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,14 @@
 #include "core/fitting/search_plan.h"
 #include "core/imposition/layout_size.h"
 #include "core/shell/box_view.h"
+#include "core/shell/candidate_quotes.h"
 #include "core/shell/layout_fields.h"
 #include "core/shell/layout_run.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/result_tips.h"
 #include "core/shell/results.h"
+#include "core/shell/window_quote.h"
 
 namespace tessavir {
 namespace {
@@ -129,6 +132,7 @@ bool runSearch(MainWindow& w, SearchMode mode) {
     // The table keeps its room from one search to the next: a search may find a million rows.
     w.search.table.clear();
     w.search.ranking = {};
+    w.search.requests = {};
     unselectMethods(w);
     w.form.at(main_ctl::两片接).checked = false;
 
@@ -139,7 +143,9 @@ bool runSearch(MainWindow& w, SearchMode mode) {
     SearchTrail trail;
     const auto search = [&](LayoutMethod m) {
         w.form.at(radioOf(m)).checked = true;
-        searchLayouts(readSheetRequest(w, m), data, table, trail);
+        std::optional<SheetRequest>& request = w.search.requests[static_cast<size_t>(m) - 1];
+        request = readSheetRequest(w, m);
+        searchLayouts(*request, data, table, trail);
     };
     for (const LayoutMethod m : plan.firstPhase) {
         search(m);
@@ -166,10 +172,17 @@ bool runSearch(MainWindow& w, SearchMode mode) {
     leaveTrail(w, mode, trail, data);
 
     const bool byPress = mode == SearchMode::ByPress;
-    const SearchStrategy strategy =
-        w.checked(main_ctl::智能拼法) ? SearchStrategy::Smart : SearchStrategy::Optimal;
-    w.search.ranking =
-        rankCandidates(table, strategy, byPress, structureChangeAllowed(data), kMirroredSearchRows);
+    const SearchStrategy strategy = w.checked(main_ctl::最低成本)   ? SearchStrategy::LowestCost
+                                    : w.checked(main_ctl::智能拼法) ? SearchStrategy::Smart
+                                                                    : SearchStrategy::Optimal;
+    RowPrice price;
+    std::optional<CandidatePricer> pricer;
+    if (strategy == SearchStrategy::LowestCost) {
+        pricer.emplace(w.search.requests, data, candidatePricingOf(w));
+        price = [&pricer](const RankedRow& row) { return pricer->unitPrice(row); };
+    }
+    w.search.ranking = rankCandidates(table, strategy, byPress, structureChangeAllowed(data),
+                                      kMirroredSearchRows, price);
     mirrorLists(w);
     w.form.at(main_ctl::拼版中画板).visible = false;
 
@@ -224,9 +237,13 @@ void applyChosenLayout(MainWindow& w, int index) {
     layOutCheckedMethod(w);
 }
 
+const char* strategyLabelText(const MainWindow& w) {
+    if (w.checked(main_ctl::最低成本)) return kLowestCostLabel;
+    return w.checked(main_ctl::省纸拼法) ? "最优省纸拼法" : "智能省纸拼法";
+}
+
 void strategyClicked(MainWindow& w) {
-    w.form.at(main_ctl::标签27).text =
-        w.checked(main_ctl::省纸拼法) ? "最优省纸拼法" : "智能省纸拼法";
+    w.form.at(main_ctl::标签27).text = strategyLabelText(w);
     clearList(w, main_ctl::最终利用率列表框);
 }
 

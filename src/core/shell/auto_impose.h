@@ -12,8 +12,12 @@ void autoImpose(MainWindow& w);
 // Applies the row of the short list that the final list's entry `index` shows.
 void applyChosenLayout(MainWindow& w, int index);
 
-// The clicks of 智能拼法 and 省纸拼法: the label names the strategy, the old list goes.
+// The clicks of 智能拼法, 省纸拼法 and 最低成本: the label names the strategy, the old list goes.
 void strategyClicked(MainWindow& w);
+
+// 标签27 as it names the strategy checked: "智能省纸拼法", "最优省纸拼法" or "最低成本拼法".
+inline constexpr const char* kLowestCostLabel = "最低成本拼法";
+const char* strategyLabelText(const MainWindow& w);
 
 // How many rows of the candidate table and of the short list the hidden lists of the main window
 // show; the whole of both is kept in memory.

@@ -9,6 +9,7 @@
 #include "core/form/control_builders.h"
 #include "core/shell/auto_impose.h"
 #include "core/shell/box_view.h"
+#include "core/shell/comparison_window.h"
 #include "core/shell/layout_fields.h"
 #include "core/shell/layout_run.h"
 #include "core/shell/main_window.h"
@@ -64,10 +65,13 @@ void addImpositionGroup(Form& f) {
     addCaptioned(f, main_ctl::按纸张, ControlKind::Radio, main_ctl::拼版模式框, {130, 0, 62, 20},
                  "按纸张");
     f.add(makeControl(main_ctl::省纸策略框, ControlKind::Panel, g, {4, 178, 192, 20}));
-    addCaptioned(f, main_ctl::智能拼法, ControlKind::Radio, main_ctl::省纸策略框, {0, 0, 90, 20},
+    // Three strategies side by side in the row the two had.
+    addCaptioned(f, main_ctl::智能拼法, ControlKind::Radio, main_ctl::省纸策略框, {0, 0, 62, 20},
                  "智能省纸", true);
-    addCaptioned(f, main_ctl::省纸拼法, ControlKind::Radio, main_ctl::省纸策略框, {96, 0, 90, 20},
+    addCaptioned(f, main_ctl::省纸拼法, ControlKind::Radio, main_ctl::省纸策略框, {64, 0, 62, 20},
                  "最优省纸");
+    addCaptioned(f, main_ctl::最低成本, ControlKind::Radio, main_ctl::省纸策略框, {128, 0, 64, 20},
+                 "最低成本");
     addButton(f, main_ctl::自动拼版和手工试拼, g, {8, 206, 184, 30}, "确认，自动拼版");
 }
 
@@ -109,6 +113,7 @@ void addMethodPanel(Form& f) {
 
     addLabel(f, main_ctl::标签27, main_ctl::自动拼版画板, {0, 4, 24, 60}, "智能\r\n省纸\r\n拼法");
     addList(f, main_ctl::最终利用率列表框, main_ctl::自动拼版画板, {26, 4, 52, 192});
+    addButton(f, main_ctl::方案对比按钮, main_ctl::自动拼版画板, {0, 200, 78, 22}, "方案对比");
     addLabel(f, main_ctl::拼版中标签, main_ctl::拼版中画板, {10, 12, 100, 16}, "拼版中……");
 }
 
@@ -207,13 +212,15 @@ std::string paperCaption(MainWindow& w) {
 }
 
 void strategyLabel(MainWindow& w) {
-    w.form.at(main_ctl::标签27).text =
-        w.checked(main_ctl::省纸拼法) ? "最优省纸拼法" : "智能省纸拼法";
+    w.form.at(main_ctl::标签27).text = strategyLabelText(w);
 }
 
-void setStrategiesEnabled(MainWindow& w, bool enabled) {
+// By paper the paper-saving strategies give way to the highest utilization, while the lowest
+// cost still ranks by price.
+void setStrategiesEnabled(MainWindow& w, bool enabled, bool lowestCostEnabled) {
     w.form.at(main_ctl::智能拼法).enabled = enabled;
     w.form.at(main_ctl::省纸拼法).enabled = enabled;
+    w.form.at(main_ctl::最低成本).enabled = lowestCostEnabled;
 }
 
 void manualClicked(MainWindow& w) {
@@ -222,7 +229,7 @@ void manualClicked(MainWindow& w) {
     resetResults(w);
     w.form.at(main_ctl::不使用卷筒纸).enabled = true;
     showPaperCaption(w, paperCaption(w));
-    setStrategiesEnabled(w, false);
+    setStrategiesEnabled(w, false, false);
     updateWorkAndTurn(w);
 }
 
@@ -234,7 +241,7 @@ void byPressClicked(MainWindow& w) {
     w.form.at(main_ctl::不使用卷筒纸).enabled = true;
     showPaperCaption(w, paperCaption(w));
     w.form.at(main_ctl::自翻版选择框).enabled = true;
-    setStrategiesEnabled(w, true);
+    setStrategiesEnabled(w, true, true);
     strategyLabel(w);
 }
 
@@ -252,8 +259,9 @@ void byPaperClicked(MainWindow& w) {
     w.setText(main_ctl::卷筒宽, w.readSettingText(kCustomPaperSection, kCustomPaperLengthKey));
     w.setText(main_ctl::卷筒长, w.readSettingText(kCustomPaperSection, kCustomPaperWidthKey));
     w.form.at(main_ctl::自翻版选择框).enabled = true;
-    setStrategiesEnabled(w, false);
-    w.form.at(main_ctl::标签27).text = "最优省纸拼法";
+    setStrategiesEnabled(w, false, true);
+    w.form.at(main_ctl::标签27).text =
+        w.checked(main_ctl::最低成本) ? kLowestCostLabel : "最优省纸拼法";
 }
 
 void paperSizeClicked(MainWindow& w) {
@@ -356,9 +364,11 @@ void addImpositionReactions(MainWindow& w) {
     };
     w.on(main_ctl::智能拼法).click = [&w] { strategyClicked(w); };
     w.on(main_ctl::省纸拼法).click = [&w] { strategyClicked(w); };
+    w.on(main_ctl::最低成本).click = [&w] { strategyClicked(w); };
     w.on(main_ctl::纸张尺寸).click = [&w] { paperSizeClicked(w); };
     w.on(main_ctl::两版预览).click = [&w] { openPlatePreview(w); };
     w.on(main_ctl::辅助工具).click = [&w] { openToolsWindow(w); };
+    w.on(main_ctl::方案对比按钮).click = [&w] { openComparisonWindow(w); };
     w.on(main_ctl::自动拼版和手工试拼).click = [&w] { autoImpose(w); };
     for (ControlName checked : {main_ctl::拼法1, main_ctl::版1, main_ctl::版2})
         w.on(checked).click = [&w] { layOutCheckedMethod(w); };

@@ -20,7 +20,7 @@ namespace {
 using namespace main_ctl;
 
 constexpr ControlName kModeRadios[] = {手工, 按印刷机, 按纸张};
-constexpr ControlName kStrategyRadios[] = {智能拼法, 省纸拼法};
+constexpr ControlName kStrategyRadios[] = {智能拼法, 省纸拼法, 最低成本};
 
 // The fields behind the job file's field keys, in the same order: the file keys each field by
 // the field's own name.
@@ -45,7 +45,9 @@ JobImposition imposition(MainWindow& w) {
     im.mode = w.checked(手工)     ? JobMode::Manual
               : w.checked(按纸张) ? JobMode::ByPaper
                                   : JobMode::ByPress;
-    im.strategy = w.checked(省纸拼法) ? JobStrategy::PaperSaving : JobStrategy::Smart;
+    im.strategy = w.checked(最低成本)   ? JobStrategy::LowestCost
+                  : w.checked(省纸拼法) ? JobStrategy::PaperSaving
+                                        : JobStrategy::Smart;
     for (size_t m = 0; m < kMethodRadios.size(); ++m)
         if (w.checked(kMethodRadios[m])) im.method = static_cast<int>(m) + 1;
     for (size_t i = 0; i < kJobImpositionFields.size(); ++i)

@@ -1,5 +1,6 @@
 #include "core/shell/main_menu.h"
 
+#include "core/shell/comparison_window.h"
 #include "core/shell/main_window.h"
 #include "core/shell/reference_windows.h"
 #include "core/shell/sheet_proof.h"
@@ -31,6 +32,7 @@ constexpr MenuEntry kEntries[] = {
     {"工具", "用纸成本", "", MenuCommand::ToolsPage, tools_ctl::用纸成本},
     {"工具", "报价", "", MenuCommand::ToolsPage, tools_ctl::报价, true},
     {"工具", "价格表…", "", MenuCommand::PriceTable},
+    {"工具", "方案对比…", "", MenuCommand::Comparison},
     {"帮助", "帮助", "F1", MenuCommand::Help},
     {"帮助", "关于", "", MenuCommand::About},
 };
@@ -90,6 +92,9 @@ void runMenuEntry(MainWindow& w, const MenuEntry& entry) {
             return;
         case MenuCommand::PriceTable:
             openPriceTableWindow(w);
+            return;
+        case MenuCommand::Comparison:
+            openComparisonWindow(w);
             return;
         case MenuCommand::Help:
             showHelp(w);

@@ -30,6 +30,7 @@ enum class MenuCommand {
     Tools,       // the tools window at the page it opens at
     ToolsPage,   // the tools window at the entry's page
     PriceTable,  // 价格表
+    Comparison,  // 方案对比: the candidates of the last search side by side
     Help,
     About,
 };

@@ -49,6 +49,7 @@ class MainWindow : public WindowModel {
     struct SearchResults {
         std::vector<Candidate> table;
         Ranking ranking;
+        SearchRequests requests;  // what the rows are laid out from when applied or priced
     } search;
     bool menuTimerRunning = false;  // 时钟1, the style menu's auto-close timer
     // A key was used on the style menu or its button since the menu last closed: it does not

@@ -22,7 +22,7 @@ void addFrameControls(Form& f) {
     // captions ("两片接两套版") and right of them only the window's margin.
     f.add(makeControl(main_ctl::拼法画板, ControlKind::Panel, "", {kSidePanelLeft, 326, 100, 104}));
     f.add(makeControl(main_ctl::自动拼版画板, ControlKind::Panel, "",
-                      {kSidePanelLeft, 477, 80, 200}));
+                      {kSidePanelLeft, 477, 80, 226}));
     f.add(makeControl(main_ctl::拼版中画板, ControlKind::Panel, "", {390, 355, 120, 40}));
     f.at(main_ctl::拼法画板).visible = false;
     f.at(main_ctl::自动拼版画板).visible = false;

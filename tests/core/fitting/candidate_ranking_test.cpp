@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,56 @@ TEST(Ranking, LevelsAndOrders) {
         std::vector<Candidate> table = c.table;
         EXPECT_EQ(copiesOf(rankCandidates(table, c.strategy, c.byPress, true, 100)), c.expected)
             << c.what;
+    }
+}
+
+// The lowest cost: a price per box for each count of copies; rows without a price cannot be
+// priced.
+TEST(Ranking, LowestCostRanksByPriceThenUtilizationThenCopies) {
+    struct Case {
+        const char* what;
+        std::vector<Candidate> table;
+        std::map<int, double> priceByCopies;
+        bool byPress;
+        std::vector<std::string> expected;  // copies@utilization×10 of the short list
+    };
+    const Case cases[] = {
+        {"the cheapest first, whatever its utilization",
+         fiveLevels(),
+         {{4, 0.50}, {6, 0.30}, {8, 0.40}, {12, 0.10}, {16, 0.05}},
+         true,
+         // 70 and 60 lie beyond the levels 智能省纸 keeps: never priced, never listed.
+         {"6@780", "8@765", "4@801"}},
+        {"an equal price: the higher utilization, then the more copies",
+         {row(80, 2, 2), row(78, 3, 3), row(80, 3, 2), row(78, 4, 4)},
+         {{4, 0.2}, {6, 0.2}, {9, 0.2}, {16, 0.2}},
+         true,
+         {"6@800", "4@800", "16@780", "9@780"}},
+        {"rows that cannot be priced come last, by utilization",
+         {row(80, 2, 2), row(78, 3, 3), row(79, 2, 3)},
+         {{4, 0.9}},
+         true,
+         {"4@800", "6@790", "9@780"}},
+        {"by paper the same levels are priced as by press",
+         fiveLevels(),
+         {{4, 0.50}, {6, 0.30}, {8, 0.40}, {12, 0.10}, {16, 0.05}},
+         false,
+         {"6@780", "8@765", "4@801"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Candidate> table = c.table;
+        std::vector<int> asked;
+        const RowPrice price = [&](const RankedRow& r) -> std::optional<double> {
+            asked.push_back(r.across * r.down);
+            const auto it = c.priceByCopies.find(r.across * r.down);
+            if (it == c.priceByCopies.end()) return std::nullopt;
+            return it->second;
+        };
+        const Ranking r =
+            rankCandidates(table, SearchStrategy::LowestCost, c.byPress, true, 100, price);
+        EXPECT_EQ(copiesOf(r), c.expected) << c.what;
+        EXPECT_EQ(asked.size(), c.expected.size()) << c.what << ": each kept row priced once";
+        EXPECT_EQ(r.finalList.size(), c.byPress ? 3u : 1u) << c.what;
     }
 }
 

@@ -42,6 +42,8 @@ struct FakePlatform : Platform {
         documents.push_back(path);
         return true;
     }
+    void copyText(const std::string& text) override { copied.push_back(text); }
+    std::vector<std::string> copied;
 };
 
 }  // namespace tessavir::testing
