@@ -14,8 +14,8 @@
 #include "core/fitting/layout_search.h"
 #include "core/shell/auto_impose.h"
 #include "core/shell/candidate_quotes.h"
-#include "core/shell/window_quote.h"
 #include "core/shell/layout_fields.h"
+#include "core/shell/window_quote.h"
 
 namespace {
 
@@ -81,15 +81,18 @@ void BM_SearchAndRanking(benchmark::State& state) {
         SearchTrail trail;
         searchLayouts(request, data, table, trail);
         found = table.size();
+        // As the window ranks: the lowest cost keeps its priced rows only.
         RowPrice price;
+        RowPriceFloor floor;
         std::optional<CandidatePricer> pricer;
         if (cheapest) {
             pricer.emplace(requests, data, candidatePricingOf(s.w));
             price = [&pricer](const RankedRow& row) { return pricer->unitPrice(row); };
+            floor = [&pricer](const RankedRow& row) { return pricer->unitPriceFloor(row); };
         }
         const Ranking r = rankCandidates(
             table, cheapest ? SearchStrategy::LowestCost : SearchStrategy::Smart, true, true,
-            1000, price);
+            cheapest ? kLowestCostRows : kMirroredSearchRows, price, floor);
         benchmark::DoNotOptimize(r.finalList.size());
     }
     label(state, s.w, found);

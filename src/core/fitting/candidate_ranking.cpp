@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <queue>
 #include <tuple>
+#include <utility>
 
 #include "core/common/numbers.h"
 
@@ -119,10 +122,60 @@ class SeenLayouts {
     std::map<std::tuple<int, int, int>, std::vector<double>> others_;
 };
 
+// One row of the short list as the ranking orders it.
+enum class PriceKnown {
+    Priced,
+    Above,     // not priced: its floor lies above the price of every row returned
+    Unpriced,  // cannot be priced, or the strategy does not price
+};
+struct Entry {
+    std::size_t level;
+    std::size_t position;
+    long long copies;
+    PriceKnown known = PriceKnown::Unpriced;
+    double unitPrice = 0;
+};
+
+// Prices the rows, the lowest floor first, until `wanted` rows are priced and the next floor
+// lies above all their prices: every row left is then dearer than the rows returned. Without
+// floors every row is priced.
+void priceEntries(std::vector<Entry>& entries, const std::vector<Candidate>& table,
+                  std::size_t wanted, const RowPrice& price, const RowPriceFloor& floor) {
+    if (wanted == 0) return;
+    const auto rowOf = [&table](const Entry& e) {
+        const Candidate& c = table[e.position];
+        return RankedRow{c.utilization, c.across, c.down, c.method};
+    };
+    // A heap of the floors, the lowest on top: only the rows up to the stop are taken from it.
+    using Floor = std::pair<double, std::size_t>;  // floor, entry
+    std::vector<Floor> floors;
+    floors.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        floors.emplace_back(floor ? floor(rowOf(entries[i])) : 0.0, i);
+    const auto lowestFirst = std::greater<Floor>();
+    std::make_heap(floors.begin(), floors.end(), lowestFirst);
+    std::priority_queue<double> kept;  // the `wanted` lowest prices so far, the highest on top
+    auto end = floors.end();
+    while (end != floors.begin()) {
+        if (kept.size() == wanted && kept.top() < floors.front().first) break;
+        std::pop_heap(floors.begin(), end, lowestFirst);
+        --end;
+        Entry& e = entries[end->second];
+        const std::optional<double> p = price(rowOf(e));
+        if (!p) continue;
+        e.known = PriceKnown::Priced;
+        e.unitPrice = *p;
+        kept.push(*p);
+        if (kept.size() > wanted) kept.pop();
+    }
+    for (auto f = floors.begin(); f != end; ++f) entries[f->second].known = PriceKnown::Above;
+}
+
 }  // namespace
 
 Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, bool byPress,
-                       bool structureChangeAllowed, std::size_t keep, const RowPrice& price) {
+                       bool structureChangeAllowed, std::size_t keep, const RowPrice& price,
+                       const RowPriceFloor& floor) {
     ValueTable values;
 
     // Single copies of methods 3 and 4 (and 2 where the structure may not change) are not
@@ -166,33 +219,23 @@ Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, b
     });
 
     // The short list: the rows of the kept levels, ordered as below.
-    struct Entry {
-        std::size_t level;
-        std::size_t position;
-        long long copies;
-        std::optional<double> unitPrice;  // the lowest-cost strategy's only
-    };
     std::vector<Entry> entries;
     for (std::size_t p = 0; p < table.size(); ++p) {
         const std::size_t level = values.of(table[p].utilization).level;
         if (level < count)
-            entries.push_back(
-                {level, p, static_cast<long long>(table[p].across) * table[p].down, {}});
+            entries.push_back({level, p, static_cast<long long>(table[p].across) * table[p].down});
     }
-    if (cheapest && price) {
-        for (Entry& e : entries) {
-            const Candidate& c = table[e.position];
-            e.unitPrice = price({c.utilization, c.across, c.down, c.method});
-        }
-    }
+    if (cheapest && price)
+        priceEntries(entries, table, std::min(keep, entries.size()), price, floor);
 
     // Both orders are stable sorts by copies, descending: over the whole list (smart) or within
     // each level (optimal). The lowest cost sorts by price, then by level, then as smart does.
     // Only the first rows are ever shown or applied, so only they are put in order.
     const auto before = [smart, cheapest](const Entry& a, const Entry& b) {
         if (cheapest) {
-            if (a.unitPrice.has_value() != b.unitPrice.has_value()) return a.unitPrice.has_value();
-            if (a.unitPrice && *a.unitPrice != *b.unitPrice) return *a.unitPrice < *b.unitPrice;
+            if (a.known != b.known) return a.known < b.known;
+            if (a.known == PriceKnown::Priced && a.unitPrice != b.unitPrice)
+                return a.unitPrice < b.unitPrice;
             if (a.level != b.level) return a.level < b.level;
         }
         if (!smart && !cheapest && a.level != b.level) return a.level < b.level;

@@ -38,13 +38,18 @@ struct Ranking {
 // The price per box of a row for the lowest-cost strategy; none when the row cannot be priced
 // (it comes after every priced row).
 using RowPrice = std::function<std::optional<double>(const RankedRow&)>;
+// A price per box the row cannot go below (0 when nothing is known): rows whose floor lies above
+// the prices of the rows kept are never priced.
+using RowPriceFloor = std::function<double(const RankedRow&)>;
 
 // Drops single copies of the layouts that cannot stand alone and rows that repeat an earlier
 // row, from `table` itself (the window keeps the table as it is left), then ranks what remains.
 // `keep` bounds how many ranked rows are returned. `price` is asked only by the lowest-cost
-// strategy, once for each row of the kept levels.
+// strategy, at most once for each row of the kept levels: for every one without `floor`, with it
+// from the lowest floor up until the next floor lies above the price of every row returned.
 Ranking rankCandidates(std::vector<Candidate>& table, SearchStrategy strategy, bool byPress,
-                       bool structureChangeAllowed, std::size_t keep, const RowPrice& price = {});
+                       bool structureChangeAllowed, std::size_t keep, const RowPrice& price = {},
+                       const RowPriceFloor& floor = {});
 
 // The final list holds 3 entries by press and 1 by paper.
 inline constexpr std::size_t kFinalEntriesByPress = 3;

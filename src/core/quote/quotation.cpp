@@ -173,6 +173,56 @@ Quotation quotationOf(const QuoteInputs& in, const PriceTable& prices) {
     return out;
 }
 
+UnitPriceFloor::UnitPriceFloor(const QuoteInputs& in, const PriceTable& prices) {
+    boxes_ = in.order.boxes;
+    QuoteInputs unpapered = in;
+    unpapered.order.paperCost = 0;
+    usable_ = boxes_ > 0 && std::isfinite(boxes_) && inputsUsable(unpapered);
+    if (!usable_) return;
+    spoilage_ = in.spoilagePercent;
+    front_ = std::max(0.0, in.frontColours);
+    back_ = std::max(0.0, in.backColours);
+    workAndTurn_ = in.workAndTurn && front_ > 0 && back_ > 0;
+    cheapest_ = prices.presses.front();
+    for (const PressPrices& p : prices.presses) {
+        cheapest_.makeReady = std::min(cheapest_.makeReady, p.makeReady);
+        cheapest_.includedImpressions =
+            std::max(cheapest_.includedImpressions, p.includedImpressions);
+        cheapest_.perThousand = std::min(cheapest_.perThousand, p.perThousand);
+        cheapest_.plate = std::min(cheapest_.plate, p.plate);
+    }
+    const double gluing = in.glued
+                              ? std::max(prices.gluingMinimum,
+                                         prices.gluingPerThousand * ceilingOfQuotient(boxes_, 1000))
+                              : 0;
+    const double plates =
+        (workAndTurn_ ? std::max(front_, back_) : front_ + back_) * cheapest_.plate;
+    fixed_ = gluing + in.otherCosts + prices.dieBase + prices.dieCutMakeReady + plates;
+    rulePerMetre_ = prices.rulePerMetre;
+    dieCutPerThousand_ = prices.dieCutPerThousand;
+    markUp_ = (1 + prices.profitPercent / 100) * (1 + prices.taxPercent / 100);
+}
+
+double UnitPriceFloor::of(double boxesPerSheet, double knifeMetres) const {
+    if (!usable_ || !(boxesPerSheet > 0)) return 0;
+    const double sheets = ceilingOfQuotient(boxes_ * (100 + spoilage_), 100 * boxesPerSheet);
+    const auto side = [&](double colours, double impressions) {
+        if (!(colours > 0)) return 0.0;
+        return colours * (cheapest_.makeReady +
+                          cheapest_.perThousand *
+                              startedThousandsBeyond(impressions, cheapest_.includedImpressions));
+    };
+    const double printing = workAndTurn_ ? side(std::max(front_, back_), 2 * sheets)
+                                         : side(front_, sheets) + side(back_, sheets);
+    const double variable = printing + std::max(0.0, knifeMetres) * rulePerMetre_ +
+                            dieCutPerThousand_ * startedThousandsBeyond(sheets, 1000);
+    // Each of the (at most eight) lines and the total lose at most half a cent to rounding, the
+    // amount as much, the price per box half of its last digit.
+    const double amount = (fixed_ + variable - 0.05) * markUp_ - 0.01;
+    const double floor = amount / boxes_ - 0.0001;
+    return std::isfinite(floor) ? floor : 0;
+}
+
 bool gluedByDefault(BoxStyle style) {
     return describeStyle(style).glued;
 }

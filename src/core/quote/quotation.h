@@ -108,6 +108,27 @@ struct Quotation {
 // from it, and 单价 is 报价金额 / Q to 0.0001.
 Quotation quotationOf(const QuoteInputs& inputs, const PriceTable& prices);
 
+// A price per box that no layout of one plate with `boxesPerSheet` boxes on a sheet and at least
+// `knifeMetres` of rule on it goes below, whatever its paper and its press: the quotation's lines
+// without the paper and the lamination, the press lines at the lowest of each price of the
+// classes, less what rounding can take away. `in` gives the quantity and the page's inputs; its
+// plates, press and paper are not read. 0 when nothing can be said (no quantity, no boxes).
+// Worked out for many layouts of one job: what does not depend on the layout is kept.
+class UnitPriceFloor {
+  public:
+    UnitPriceFloor(const QuoteInputs& in, const PriceTable& prices);
+    double of(double boxesPerSheet, double knifeMetres) const;
+
+  private:
+    bool usable_ = false;
+    double boxes_ = 0, spoilage_ = 0;
+    double front_ = 0, back_ = 0;
+    bool workAndTurn_ = false;
+    PressPrices cheapest_;  // each price at its lowest among the classes, 含印数 at its highest
+    double fixed_ = 0;      // 糊盒费, 其它费用, 刀模底价, 模切开机费
+    double rulePerMetre_ = 0, dieCutPerThousand_ = 0, markUp_ = 1;
+};
+
 // 糊盒 as the page first shows it: ticked for the styles with a glue flap, not for the cards.
 bool gluedByDefault(BoxStyle style);
 

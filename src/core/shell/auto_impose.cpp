@@ -176,13 +176,18 @@ bool runSearch(MainWindow& w, SearchMode mode) {
                                     : w.checked(main_ctl::智能拼法) ? SearchStrategy::Smart
                                                                     : SearchStrategy::Optimal;
     RowPrice price;
+    RowPriceFloor floor;
     std::optional<CandidatePricer> pricer;
     if (strategy == SearchStrategy::LowestCost) {
         pricer.emplace(w.search.requests, data, candidatePricingOf(w));
         price = [&pricer](const RankedRow& row) { return pricer->unitPrice(row); };
+        floor = [&pricer](const RankedRow& row) { return pricer->unitPriceFloor(row); };
     }
-    w.search.ranking = rankCandidates(table, strategy, byPress, structureChangeAllowed(data),
-                                      kMirroredSearchRows, price);
+    // Each row of the lowest cost's short list is priced: it holds the cheapest rows only.
+    const std::size_t keep =
+        strategy == SearchStrategy::LowestCost ? kLowestCostRows : kMirroredSearchRows;
+    w.search.ranking =
+        rankCandidates(table, strategy, byPress, structureChangeAllowed(data), keep, price, floor);
     mirrorLists(w);
     w.form.at(main_ctl::拼版中画板).visible = false;
 

@@ -22,5 +22,7 @@ const char* strategyLabelText(const MainWindow& w);
 // How many rows of the candidate table and of the short list the hidden lists of the main window
 // show; the whole of both is kept in memory.
 inline constexpr int kMirroredSearchRows = 1000;
+// How many rows the short list of the lowest cost holds, each priced.
+inline constexpr int kLowestCostRows = 100;
 
 }  // namespace tessavir

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/box/style_descriptor.h"
+#include "core/export/knife_length.h"
 #include "core/shell/layout_job.h"
 
 namespace tessavir {
@@ -13,13 +15,20 @@ CandidatePricer::CandidatePricer(const SearchRequests& requests, const Reference
     if (pricing_.page) pricing_.page->breaks = {};
 }
 
-std::optional<PricedCandidate> CandidatePricer::price(const RankedRow& row) {
-    const auto m = static_cast<std::size_t>(row.method) - 1;
-    if (m >= requests_.size() || !requests_[m]) return std::nullopt;
+SheetPipeline* CandidatePricer::pipelineOf(LayoutMethod method) {
+    const auto m = static_cast<std::size_t>(method) - 1;
+    if (m >= requests_.size() || !requests_[m]) return nullptr;
     // One pipeline per method keeps the cut index and the roll choices from row to row.
     if (!pipelines_[m]) pipelines_[m] = std::make_unique<SheetPipeline>(*requests_[m], data_);
+    return pipelines_[m].get();
+}
+
+std::optional<PricedCandidate> CandidatePricer::price(const RankedRow& row) {
+    SheetPipeline* pipeline = pipelineOf(row.method);
+    if (!pipeline) return std::nullopt;
+    const auto m = static_cast<std::size_t>(row.method) - 1;
     PricedCandidate out;
-    out.result = pipelines_[m]->layOut(row.across, row.down);
+    out.result = pipeline->layOut(row.across, row.down);
     SheetRequest request = *requests_[m];
     request.layout.params.acrossCount = row.across;
     request.layout.params.downCount = row.down;
@@ -27,6 +36,35 @@ std::optional<PricedCandidate> CandidatePricer::price(const RankedRow& row) {
     const QuotePageTexts page = pricing_.page ? *pricing_.page : openingQuoteTexts(out.job);
     out.quotation = jobQuotationOf(out.job, pricing_.paper, page, pricing_.prices);
     return out;
+}
+
+double CandidatePricer::unitPriceFloor(const RankedRow& row) {
+    SheetPipeline* pipeline = pipelineOf(row.method);
+    if (!pipeline) return 0;
+    const SheetRequest& request = *requests_[static_cast<std::size_t>(row.method) - 1];
+    if (request.layout.twoPiece) return 0;
+    std::optional<double>& knife = copyKnife_[static_cast<std::size_t>(row.method) - 1];
+    if (!knife) {
+        // The workers lay out the same kind of copy whatever the counts.
+        const SheetResult one = pipeline->layOut(1, 1);
+        bool whole = one.sheet.has_value();
+        if (whole)
+            for (const CopyLattice& l : one.sheet->block.lattices)
+                whole = whole && l.piece == CopyPiece::WholeCopy;
+        knife = whole ? knifeMetresOfCopy(request.layout.style, request.layout.dims,
+                                          CopyPiece::WholeCopy)
+                      : 0;
+    }
+    if (!floor_) {
+        JobLayout job;
+        job.glued = describeStyle(request.layout.style).glued;
+        const QuotePageTexts page = pricing_.page ? *pricing_.page : openingQuoteTexts(job);
+        QuoteInputs in = jobQuoteInputsOf(job, pricing_.paper, page);
+        in.workAndTurn = request.workAndTurn;
+        floor_.emplace(in, pricing_.prices);
+    }
+    const double copies = static_cast<double>(row.across) * row.down;
+    return floor_->of(copies, *knife * copies);
 }
 
 std::optional<double> CandidatePricer::unitPrice(const RankedRow& row) {

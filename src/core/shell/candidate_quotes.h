@@ -38,8 +38,16 @@ class CandidatePricer {
     std::optional<PricedCandidate> price(const RankedRow& row);
     // 单价 of the row; none when the quotation gives no figures.
     std::optional<double> unitPrice(const RankedRow& row);
+    // A price per box the row cannot go below, from its copies alone (unitPriceFloor); 0 for
+    // the rows of a two-piece joint and for methods that lay out pieces rather than copies.
+    double unitPriceFloor(const RankedRow& row);
 
   private:
+    SheetPipeline* pipelineOf(LayoutMethod method);
+    // The quantity and the page's inputs; the rule of one copy of each method's layout, when it
+    // lays out whole copies (0 otherwise).
+    std::optional<UnitPriceFloor> floor_;
+    std::array<std::optional<double>, 4> copyKnife_;
     const SearchRequests& requests_;
     const ReferenceData& data_;
     CandidatePricing pricing_;
