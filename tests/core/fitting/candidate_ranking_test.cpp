@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -133,6 +134,40 @@ TEST(Ranking, LowestCostRanksByPriceThenUtilizationThenCopies) {
         EXPECT_EQ(copiesOf(r), c.expected) << c.what;
         EXPECT_EQ(asked.size(), c.expected.size()) << c.what << ": each kept row priced once";
         EXPECT_EQ(r.finalList.size(), c.byPress ? 3u : 1u) << c.what;
+    }
+}
+
+// Floors let the lowest cost leave unpriced the rows that cannot be among the rows returned:
+// the order of those stays what pricing every row gives.
+TEST(Ranking, LowestCostStopsPricingWhereTheFloorsRiseAboveTheRowsKept) {
+    std::vector<Candidate> table;
+    for (int a = 1; a <= 30; ++a) table.push_back(row(80, a, 1));
+    // The price falls and then rises with the copies; the floor lies a little below it.
+    const auto priceOf = [](const RankedRow& r) { return std::abs(r.across - 12) + 0.5; };
+    for (const size_t keep : {1u, 3u, 10u, 40u}) {
+        SCOPED_TRACE(keep);
+        int priced = 0;
+        const RowPrice price = [&](const RankedRow& r) -> std::optional<double> {
+            ++priced;
+            return priceOf(r);
+        };
+        std::vector<Candidate> all = table;
+        const Ranking everyRow =
+            rankCandidates(all, SearchStrategy::LowestCost, true, true, keep, price);
+        EXPECT_EQ(priced, 30);
+        priced = 0;
+        std::vector<Candidate> some = table;
+        const Ranking floored =
+            rankCandidates(some, SearchStrategy::LowestCost, true, true, keep, price,
+                           [&](const RankedRow& r) { return priceOf(r) - 0.25; });
+        EXPECT_EQ(copiesOf(floored), copiesOf(everyRow));
+        EXPECT_EQ(floored.shortListSize, 30u);
+        // Rows tie two by two on their price: both of a pair are priced.
+        if (keep < 30) {
+            EXPECT_LE(priced, static_cast<int>(keep) + 2);
+        }
+        ASSERT_FALSE(floored.shortList.empty());
+        EXPECT_EQ(floored.shortList.front().across, 12);
     }
 }
 

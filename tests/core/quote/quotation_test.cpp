@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/quote/quotation_texts.h"
 
 namespace tessavir {
@@ -393,6 +395,75 @@ TEST(Quotation, WithoutFiguresThePageSaysWhy) {
         EXPECT_EQ(t.printing, "") << c.what;
         EXPECT_TRUE(t.breakAmounts.empty()) << c.what;
     }
+}
+
+// The floor of the price per box lies at or below the quotation's own for every press, paper and
+// quantity, and close to it where the paper is cheap: it is what lets the lowest-cost search
+// leave most layouts unpriced.
+TEST(Quotation, TheFloorOfThePricePerBoxNeverLiesAboveTheQuotation) {
+    PriceTable cheapFour;  // a custom class dearer in some prices and cheaper in others
+    cheapFour.presses[3] = {60, 500, 45, 90};
+    cheapFour.profitPercent = 22.5;
+    cheapFour.taxPercent = 13;
+    struct Case {
+        const char* what;
+        std::function<void(QuoteInputs&)> change;
+    };
+    const Case cases[] = {
+        {"the base job", [](QuoteInputs&) {}},
+        {"no paper at all", [](QuoteInputs& in) { in.order.paperCost = 0; }},
+        {"a large run",
+         [](QuoteInputs& in) {
+             in.order = {250000, 12000};
+         }},
+        {"a few boxes",
+         [](QuoteInputs& in) {
+             in.order = {7, 0.35};
+         }},
+        {"both sides laminated, 4 + 4 colours",
+         [](QuoteInputs& in) {
+             in.backColours = 4;
+             in.lamination = Lamination::BothSides;
+         }},
+        {"work-and-turn",
+         [](QuoteInputs& in) {
+             in.backColours = 2;
+             in.workAndTurn = true;
+         }},
+        {"not glued, other costs",
+         [](QuoteInputs& in) {
+             in.glued = false;
+             in.otherCosts = 33.33;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const PressClass press : kPressClasses) {
+            for (const double copies : {1.0, 3.0, 4.0, 24.0, 1000.0}) {
+                const PriceTable tables[] = {PriceTable{}, cheapFour};
+                for (size_t t = 0; t < 2; ++t) {
+                    const PriceTable& prices = tables[t];
+                    QuoteInputs in = baseJob();
+                    c.change(in);
+                    in.press = press;
+                    in.plates = {{700, 500, {{copies, 2.5}}}};
+                    const Quotation q = quote(in, prices);
+                    ASSERT_EQ(q.verdict, QuoteVerdict::Priced) << c.what;
+                    const double floor = UnitPriceFloor(in, prices).of(copies, copies * 2.5);
+                    EXPECT_LE(floor, q.order.unitPrice)
+                        << c.what << ", class " << static_cast<int>(press) << ", " << copies;
+                    if (in.order.paperCost == 0 && in.lamination == Lamination::None &&
+                        press == PressClass::Quarter && t == 0) {
+                        EXPECT_NEAR(floor, q.order.unitPrice, 0.001) << c.what << ", " << copies;
+                    }
+                }
+            }
+        }
+    }
+    // Nothing to say without a quantity or without boxes on the sheet.
+    QuoteInputs none = baseJob();
+    none.order.boxes = 0;
+    EXPECT_EQ(UnitPriceFloor(none, {}).of(4, 10), 0);
+    EXPECT_EQ(UnitPriceFloor(baseJob(), {}).of(0, 10), 0);
 }
 
 TEST(Quotation, GluingIsTickedForTheStylesWithAGlueFlap) {
