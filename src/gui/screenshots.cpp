@@ -12,6 +12,7 @@
 #include "core/refdata/press_range_window.h"
 #include "core/refdata/roll_width_window.h"
 #include "core/shell/about_window.h"
+#include "core/shell/comparison_window.h"
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/window_quote.h"
 #include "core/tools/tools_controls.h"
@@ -100,8 +101,9 @@ bool saveImpositionScreenshots(MainWindowView& window, const QString& dir) {
 bool grabDialog(WindowModel& model, ViewRegistry& registry, QWidget* owner, const QString& path);
 
 // The automatic search by press: the busy panel as it shows while a search runs, the result
-// list under the method panel, and another entry chosen.
-bool saveSearchScreenshots(MainWindowView& window, const QString& dir) {
+// list under the method panel, another entry chosen, and 方案对比 of the search by press and of
+// the search by paper.
+bool saveSearchScreenshots(MainWindowView& window, ViewRegistry& registry, const QString& dir) {
     MainWindow& model = window.model();
     FormView& view = *window.view();
     bool ok = true;
@@ -122,11 +124,29 @@ bool saveSearchScreenshots(MainWindowView& window, const QString& dir) {
     shot("search_result.png");
     view.forward([&] { model.itemChosen(main_ctl::最终利用率列表框, 1); });
     shot("search_second_entry.png");
+    {
+        ComparisonWindow comparison(model.platform(), model);
+        ok = grabDialog(comparison, registry, &window, dir + "/window_comparison_by_press.png") &&
+             ok;
+    }
     view.forward([&] {
         clickControl(model, main_ctl::按纸张);
         clickControl(model, main_ctl::自动拼版和手工试拼);
     });
     shot("search_by_paper.png");
+    {
+        ComparisonWindow comparison(model.platform(), model);
+        ok = grabDialog(comparison, registry, &window, dir + "/window_comparison_by_paper.png") &&
+             ok;
+    }
+    // 最低成本 by press: the label names it.
+    view.forward([&] {
+        clickControl(model, main_ctl::按印刷机);
+        clickControl(model, main_ctl::最低成本);
+        clickControl(model, main_ctl::自动拼版和手工试拼);
+    });
+    shot("search_lowest_cost.png");
+    view.forward([&] { clickControl(model, main_ctl::智能拼法); });
     return ok;
 }
 
@@ -203,7 +223,7 @@ bool saveScreenshots(MainWindowView& window, ViewRegistry& registry, const QStri
     AboutWindow about(model.platform());
     ok = grabDialog(about, registry, &window, dir + "/about.png") && ok;
     ok = saveDialogScreenshots(window, registry, dir) && ok;
-    ok = saveSearchScreenshots(window, dir) && ok;
+    ok = saveSearchScreenshots(window, registry, dir) && ok;
     ok = savePaperCostScreenshot(window, registry, dir) && ok;
     return saveImpositionScreenshots(window, dir) && ok;
 }

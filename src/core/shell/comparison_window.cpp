@@ -2,6 +2,7 @@
 
 #include "core/form/control_builders.h"
 #include "core/shell/main_window.h"
+#include "core/shell/main_window_control_names.h"
 #include "core/shell/sheet_proof.h"
 #include "core/tools/paper_cost.h"
 
@@ -25,6 +26,9 @@ ComparisonWindow::ComparisonWindow(Platform& platform, MainWindow& main)
     Control table = makeControl(ctl::方案对比, ControlKind::Table, "", {12, 32, 876, 390});
     table.columns.assign(kComparisonColumns.begin(), kComparisonColumns.end());
     form.add(table);
+    // The entry of the result list on screen is the row applied.
+    if (const int entry = main.form.get(main_ctl::最终利用率列表框).selected; entry >= 0)
+        chosen_ = entry;
     addButton(form, ctl::复制方案对比, "", {692, 432, 96, 26}, "复制");
     addButton(form, ctl::关闭方案对比, "", {792, 432, 96, 26}, "关闭");
     showRows();

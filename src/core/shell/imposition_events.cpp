@@ -64,15 +64,16 @@ void addImpositionGroup(Form& f) {
                  "按印刷机", true);
     addCaptioned(f, main_ctl::按纸张, ControlKind::Radio, main_ctl::拼版模式框, {130, 0, 62, 20},
                  "按纸张");
-    f.add(makeControl(main_ctl::省纸策略框, ControlKind::Panel, g, {4, 178, 192, 20}));
-    // Three strategies side by side in the row the two had.
-    addCaptioned(f, main_ctl::智能拼法, ControlKind::Radio, main_ctl::省纸策略框, {0, 0, 62, 20},
+    // Three captions of four characters do not fit one row of the group: the third strategy takes
+    // a row of its own under the first, and the button below gives up the room.
+    f.add(makeControl(main_ctl::省纸策略框, ControlKind::Panel, g, {4, 178, 192, 40}));
+    addCaptioned(f, main_ctl::智能拼法, ControlKind::Radio, main_ctl::省纸策略框, {0, 0, 90, 20},
                  "智能省纸", true);
-    addCaptioned(f, main_ctl::省纸拼法, ControlKind::Radio, main_ctl::省纸策略框, {64, 0, 62, 20},
+    addCaptioned(f, main_ctl::省纸拼法, ControlKind::Radio, main_ctl::省纸策略框, {96, 0, 90, 20},
                  "最优省纸");
-    addCaptioned(f, main_ctl::最低成本, ControlKind::Radio, main_ctl::省纸策略框, {128, 0, 64, 20},
+    addCaptioned(f, main_ctl::最低成本, ControlKind::Radio, main_ctl::省纸策略框, {0, 20, 90, 20},
                  "最低成本");
-    addButton(f, main_ctl::自动拼版和手工试拼, g, {8, 206, 184, 30}, "确认，自动拼版");
+    addButton(f, main_ctl::自动拼版和手工试拼, g, {8, 222, 184, 28}, "确认，自动拼版");
 }
 
 void addPaperGroup(Form& f) {
