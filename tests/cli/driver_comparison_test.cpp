@@ -124,5 +124,28 @@ TEST(DriverComparison, TheJobFileKeepsTheLowestCostStrategy) {
     EXPECT_EQ(out["main"]["controls"]["标签27"]["text"], "最低成本拼法");
 }
 
+// A row of the table beyond the result list's entries is on screen again when the job is opened.
+TEST(DriverComparison, ARowBeyondTheResultListComesBackWithTheJob) {
+    CliTempDir dir;
+    const std::string job = dir.path + "/beyond.job";
+    std::vector<std::string> args = exampleSearch(dir.path, "智能拼法");
+    for (const std::string& a :
+         {std::string("--click"), std::string("方案对比按钮"), std::string("--pick"),
+          std::string("方案对比=3"), std::string("--close"), std::string("--save"), job})
+        args.push_back(a);
+    const ordered_json saved = parsed(runCli(args));
+    const ordered_json& table = tableOf(saved);
+    ASSERT_EQ(table["rows"].size(), 4u);
+    const ordered_json& before = saved["main"]["controls"];
+    EXPECT_EQ(before["最终利用率列表框"]["selected"], -1);  // three entries: the row is not one
+    EXPECT_EQ(table["rows"][3]["横 × 竖"], before["横拼数"]["text"].get<std::string>() + " × " +
+                                               before["竖拼数"]["text"].get<std::string>());
+    const ordered_json opened = parsed(runCli({"--program-dir", dir.path, "--open", job}));
+    const ordered_json& after = opened["main"]["controls"];
+    for (const char* name : {"横拼数", "竖拼数", "拼后长", "拼后宽", "纸张利用率"})
+        EXPECT_EQ(after[name]["text"], before[name]["text"]) << name;
+    EXPECT_TRUE(opened["messages"].empty()) << opened["messages"].dump();
+}
+
 }  // namespace
 }  // namespace tessavir::testing

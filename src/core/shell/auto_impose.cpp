@@ -133,6 +133,7 @@ bool runSearch(MainWindow& w, SearchMode mode) {
     w.search.table.clear();
     w.search.ranking = {};
     w.search.requests = {};
+    w.search.applied = -1;
     unselectMethods(w);
     w.form.at(main_ctl::两片接).checked = false;
 
@@ -233,6 +234,7 @@ void applyChosenLayout(MainWindow& w, int index) {
     const std::vector<RankedRow>& rows = w.search.ranking.shortList;
     if (index < 0 || static_cast<size_t>(index) >= rows.size()) return;
     const RankedRow row = rows[static_cast<size_t>(index)];
+    w.search.applied = index;
     unselectMethods(w);
     w.setText(main_ctl::横拼数, std::to_string(row.across));
     w.setText(main_ctl::竖拼数, std::to_string(row.down));
@@ -245,6 +247,14 @@ void applyChosenLayout(MainWindow& w, int index) {
 const char* strategyLabelText(const MainWindow& w) {
     if (w.checked(main_ctl::最低成本)) return kLowestCostLabel;
     return w.checked(main_ctl::省纸拼法) ? "最优省纸拼法" : "智能省纸拼法";
+}
+
+void applyShortListRow(MainWindow& w, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= w.search.ranking.shortList.size()) return;
+    Control& finals = w.form.at(main_ctl::最终利用率列表框);
+    finals.selected = index < static_cast<int>(finals.items.size()) ? index : -1;
+    applyChosenLayout(w, index);
+    w.form.touch();
 }
 
 void strategyClicked(MainWindow& w) {

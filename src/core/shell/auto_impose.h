@@ -12,6 +12,10 @@ void autoImpose(MainWindow& w);
 // Applies the row of the short list that the final list's entry `index` shows.
 void applyChosenLayout(MainWindow& w, int index);
 
+// Applies any row of the short list, as 方案对比 does: the final list selects its entry, or
+// nothing for a row beyond it.
+void applyShortListRow(MainWindow& w, int index);
+
 // The clicks of 智能拼法, 省纸拼法 and 最低成本: the label names the strategy, the old list goes.
 void strategyClicked(MainWindow& w);
 

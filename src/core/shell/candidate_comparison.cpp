@@ -114,11 +114,7 @@ std::string comparisonText(const std::vector<ComparisonRow>& rows) {
 }
 
 void applyComparisonRow(MainWindow& w, const ComparisonRow& row) {
-    Control& finals = w.form.at(main_ctl::最终利用率列表框);
-    finals.selected =
-        row.shortListIndex < static_cast<int>(finals.items.size()) ? row.shortListIndex : -1;
-    applyChosenLayout(w, row.shortListIndex);
-    w.form.touch();
+    applyShortListRow(w, row.shortListIndex);
 }
 
 }  // namespace tessavir

@@ -9,6 +9,7 @@
 #include "core/fitting/press_fit.h"
 #include "core/form/window_model.h"
 #include "core/job/job_writer.h"
+#include "core/shell/auto_impose.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
@@ -66,7 +67,12 @@ JobImposition imposition(MainWindow& w) {
     if (im.mode == JobMode::Manual && im.laidOut && !im.sheetPaper &&
         w.layout.result.paper.source == PaperSource::TypedRoll)
         im.typedRollWidth = w.text(卷筒宽);
-    if (w.form.get(自动拼版画板).visible) im.chosen = w.form.get(最终利用率列表框).selected;
+    const Control& finals = w.form.get(最终利用率列表框);
+    if (w.form.get(自动拼版画板).visible) im.chosen = finals.selected;
+    // A row of 方案对比 beyond the result list is kept as its row of the short list.
+    if (im.chosen < 0 && im.laidOut && !finals.items.empty() &&
+        w.search.applied >= static_cast<int>(finals.items.size()))
+        im.chosen = w.search.applied;
     return im;
 }
 
@@ -185,9 +191,12 @@ std::vector<std::string> applyJob(MainWindow& w, const Job& job) {
         chooseRadio(w, kMethodRadios[static_cast<size_t>(std::clamp(im.method, 1, 4) - 1)]);
         setCheck(w, 版选择框, im.twoPlates);
         chooseRadio(w, im.plate == 2 ? 版2 : 版1);
+        const int entries = static_cast<int>(w.form.get(最终利用率列表框).items.size());
         if (im.chosen >= 0 && im.chosen != w.form.get(最终利用率列表框).selected &&
-            im.chosen < static_cast<int>(w.form.get(最终利用率列表框).items.size()))
+            im.chosen < entries)
             w.itemChosen(最终利用率列表框, im.chosen);
+        else if (im.chosen >= entries && entries > 0)
+            applyShortListRow(w, im.chosen);
         if (!im.typedRollWidth.empty()) paste(w, 卷筒宽, im.typedRollWidth);
     }
     if (job.paperCost) {

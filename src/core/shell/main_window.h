@@ -50,6 +50,7 @@ class MainWindow : public WindowModel {
         std::vector<Candidate> table;
         Ranking ranking;
         SearchRequests requests;  // what the rows are laid out from when applied or priced
+        int applied = -1;         // the row of the short list applied last
     } search;
     bool menuTimerRunning = false;  // 时钟1, the style menu's auto-close timer
     // A key was used on the style menu or its button since the menu last closed: it does not
