@@ -12,8 +12,11 @@
 #include "../imposition/imposition_window.h"
 #include "core/common/numbers.h"
 #include "core/quote/quotation_texts.h"
+#include "core/shell/auto_impose.h"
 #include "core/shell/candidate_comparison.h"
+#include "core/shell/candidate_quotes.h"
 #include "core/shell/comparison_window.h"
+#include "core/shell/window_quote.h"
 #include "core/shell/window_quote_document.h"
 #include "core/tools/tools_window.h"
 
@@ -211,6 +214,51 @@ TEST_F(LowestCost, WithoutASearchTheWindowSaysSo) {
     EXPECT_TRUE(dialog.form.get("方案对比").rows.empty());
     EXPECT_EQ(dialog.form.get("方案对比说明").text, kNothingToCompare);
     EXPECT_FALSE(dialog.form.get("复制方案对比").enabled);
+}
+
+// The floors leave the search's ranking as pricing every candidate of the kept levels gives it,
+// for boxes whose searches find thousands of candidates.
+TEST_F(LowestCost, TheRankingIsThatOfPricingEveryCandidate) {
+    struct Case {
+        const char* what;
+        int style;
+        const char* length;
+        const char* width;
+        bool sheetPaper;
+        const char* boxes;
+        size_t atLeast;  // candidates found
+    };
+    // No gaps and no margins: small flats fill the sheet in thousands of ways.
+    const Case cases[] = {{"10 mm labels on a roll, 1000", 8, "10", "10", false, "1000", 5000},
+                          {"10 mm labels on sheets, 50000", 8, "10", "10", true, "50000", 3000},
+                          {"business cards on sheets, 300", 11, "90", "54", true, "300", 50}};
+    window.settings.write("印刷尺寸范围", "自动拼版", "2");
+    for (const char* name : {"横间距", "竖间距", "咬口", "修边"}) paste(name, "0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose(c.style);
+        paste("展开长", c.length);
+        paste("展开宽", c.width);
+        if (control("不使用卷筒纸").checked != c.sheetPaper) click("不使用卷筒纸");
+        order(c.boxes);
+        click("最低成本");
+        click("自动拼版和手工试拼");
+        const Ranking& shown = window.search.ranking;
+        ASSERT_FALSE(shown.shortList.empty());
+        EXPECT_GE(window.search.table.size(), c.atLeast);
+        std::vector<Candidate> table = window.search.table;
+        const ReferenceData data = window.referenceData();
+        CandidatePricer pricer(window.search.requests, data, candidatePricingOf(window));
+        const Ranking everyRow =
+            rankCandidates(table, SearchStrategy::LowestCost, true, true, kLowestCostRows,
+                           [&](const RankedRow& r) { return pricer.unitPrice(r); });
+        ASSERT_EQ(everyRow.shortList.size(), shown.shortList.size());
+        for (size_t i = 0; i < shown.shortList.size(); ++i) {
+            EXPECT_EQ(shown.shortList[i].across, everyRow.shortList[i].across) << i;
+            EXPECT_EQ(shown.shortList[i].down, everyRow.shortList[i].down) << i;
+            EXPECT_EQ(shown.shortList[i].method, everyRow.shortList[i].method) << i;
+        }
+    }
 }
 
 // The label names the strategy; by paper the lowest cost stays on offer while the paper-saving
