@@ -8,6 +8,8 @@
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/sheet_proof.h"
+#include "core/shell/window_quote.h"
+#include "core/tools/layout_paper_cost.h"
 
 namespace tessavir {
 namespace {
@@ -20,7 +22,7 @@ QuoteProduct productOf(MainWindow& w) {
     p.height = w.text(main_ctl::高);
     const PaperCostInputTexts in = proofPaperCostInputs(w);
     p.grammage = in.grammage;
-    const PaperCostTexts cost = paperCostOf(jobPaperOf(w), paperCostInputsOf(in));
+    const PaperCostTexts cost = layoutPaperCostOf(jobLayoutOf(w), paperCostInputsOf(in)).texts;
     if (cost.hasImposition && cost.problem.empty()) p.paper = cost.paper;
     p.dieline = dieDrawing(w.style, w.dimensions());
     return p;
