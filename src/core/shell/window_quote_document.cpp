@@ -4,6 +4,7 @@
 #include "core/common/numbers.h"
 #include "core/export/die_drawing.h"
 #include "core/quote/price_table_store.h"
+#include "core/shell/job_details_window.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
@@ -32,17 +33,19 @@ QuoteProduct productOf(MainWindow& w) {
 
 std::optional<QuoteDocument> quoteDocumentOfWindow(MainWindow& w) {
     const PriceTable prices = loadPriceTable(w.settings);
+    // A quotation is dated: a job without a date of its own is quoted today, as 任务信息 offers.
+    JobDetails details = w.jobDetails;
+    if (details.date.empty()) details.date = todayText();
     if (!showsImposedSheet(w)) {
         // Without a layout nothing is priced; the page still names the job and the product.
         QuoteInputs inputs;
         inputs.order.boxes = toNumber(proofPaperCostInputs(w).copies);
         inputs.glued = gluedByDefault(w.style);
-        return quoteDocumentOf(Quotation{}, inputs, prices, w.jobDetails, productOf(w), false);
+        return quoteDocumentOf(Quotation{}, inputs, prices, details, productOf(w), false);
     }
     const std::optional<WindowQuotation> q = quotationOfWindow(w);
     if (!q) return std::nullopt;
-    return quoteDocumentOf(q->quotation, q->inputs, prices, w.jobDetails, productOf(w),
-                           q->showCosts);
+    return quoteDocumentOf(q->quotation, q->inputs, prices, details, productOf(w), q->showCosts);
 }
 
 }  // namespace tessavir

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../imposition/imposition_window.h"
+#include "core/shell/job_details_window.h"
 #include "core/shell/job_window.h"
 #include "core/shell/sheet_proof.h"
 #include "core/shell/window_quote_document.h"
@@ -151,6 +152,10 @@ TEST_F(WindowQuote, TheDocumentListsTheCostsOnlyWhenThePageAsks) {
     EXPECT_FALSE(quoteDocumentOfWindow(window)->costs.empty());
     window.quoteShown->showCosts = false;
     EXPECT_TRUE(quoteDocumentOfWindow(window)->costs.empty());
+    // Dated today unless the job has a date, and valid for the table's 7 days from it.
+    EXPECT_EQ(quoteDocumentOfWindow(window)->date, todayText());
+    window.jobDetails.date = "2026-12-30";
+    EXPECT_EQ(quoteDocumentOfWindow(window)->validUntil, "2027-01-06");
 }
 
 TEST_F(WindowQuote, WorkAndTurnFollowsItsBox) {
