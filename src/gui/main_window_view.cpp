@@ -35,7 +35,9 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
       menuBar_(new MainMenuBar(model, view_, this)),
       exportDieline_(menuBar_->action(MenuCommand::ExportDieline)),
       exportProof_(menuBar_->action(MenuCommand::ExportProof)),
-      printProof_(menuBar_->action(MenuCommand::PrintProof)) {
+      printProof_(menuBar_->action(MenuCommand::PrintProof)),
+      exportQuote_(menuBar_->action(MenuCommand::ExportQuote)),
+      printQuote_(menuBar_->action(MenuCommand::PrintQuote)) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(view_);
@@ -50,6 +52,10 @@ MainWindowView::MainWindowView(MainWindow& model, ViewRegistry& registry, QWidge
             [this] { confirmExport(exportProofAsked(this, model_, chooseProofPath_)); });
     connect(printProof_, &QAction::triggered, this,
             [this] { printProofAsked(this, model_, choosePrinter_); });
+    connect(exportQuote_, &QAction::triggered, this,
+            [this] { confirmExport(exportQuoteAsked(this, model_, chooseQuotePath_)); });
+    connect(printQuote_, &QAction::triggered, this,
+            [this] { printQuoteAsked(this, model_, chooseQuotePrinter_); });
     for (const ControlName name : {main_ctl::画板1, main_ctl::画板})
         offerContextMenu(view_->widgetOf(name));
     // Never larger than the menu bar, the content and a scroll bar; smaller only where the screen
@@ -166,6 +172,12 @@ void MainWindowView::followMenuFocus() {
 void MainWindowView::followModel() {
     followMenuFocus();
     menuBar_->followModel();
+    // Asked from inside the tools window, which has closed by now; the file dialog comes after
+    // the event that closed it.
+    if (model_.quoteDocumentAsked) {
+        model_.quoteDocumentAsked = false;
+        QTimer::singleShot(0, exportQuote_, &QAction::trigger);
+    }
     // 时钟1 runs exactly while the model says so; a restart begins a full period.
     if (model_.menuTimerRunning && !menuTimer_.isActive()) menuTimer_.start();
     if (!model_.menuTimerRunning && menuTimer_.isActive()) menuTimer_.stop();

@@ -13,6 +13,7 @@
 #include "gui/form_view.h"
 #include "gui/main_menu_bar.h"
 #include "gui/proof_export.h"
+#include "gui/quote_export.h"
 
 class QAction;
 class QScrollArea;
@@ -44,6 +45,12 @@ class MainWindowView : public QWidget {
     QAction* printProofAction() const { return printProof_; }
     void setProofPathChooser(ProofPathChooser choose) { chooseProofPath_ = std::move(choose); }
     void setPrinterChooser(PrinterChooser choose) { choosePrinter_ = std::move(choose); }
+    // 导出报价单… and 打印报价单…: the quotation document of the job; 报价单… on the tools
+    // window's quotation page runs the export once that window has closed.
+    QAction* exportQuoteAction() const { return exportQuote_; }
+    QAction* printQuoteAction() const { return printQuote_; }
+    void setQuotePathChooser(ProofPathChooser choose) { chooseQuotePath_ = std::move(choose); }
+    void setQuotePrinterChooser(PrinterChooser choose) { chooseQuotePrinter_ = std::move(choose); }
     // Asked before the window closes (title bar, 退出): false keeps it open.
     void setCloseGuard(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
@@ -81,9 +88,13 @@ class MainWindowView : public QWidget {
     QAction* exportDieline_;
     QAction* exportProof_;
     QAction* printProof_;
+    QAction* exportQuote_;
+    QAction* printQuote_;
     DielinePathChooser choosePath_ = askDielinePath;
     ProofPathChooser chooseProofPath_ = askProofPath;
     PrinterChooser choosePrinter_ = askPrinter;
+    ProofPathChooser chooseQuotePath_ = askQuotePath;
+    PrinterChooser chooseQuotePrinter_ = askQuotePrinter;
     std::function<bool()> mayClose_;
     bool closing_ = false;
     bool painted_ = false;

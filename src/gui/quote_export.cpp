@@ -1,14 +1,33 @@
 #include "gui/quote_export.h"
 
+#include <QPrintDialog>
 #include <QPrinter>
+#include <optional>
 
 #include "core/export/exporter.h"
 #include "core/export/quote_page.h"
+#include "core/shell/export_place.h"
+#include "core/shell/main_window.h"
+#include "core/shell/window_quote_document.h"
 #include "gui/page_painter.h"
 #include "gui/page_print.h"
 #include "gui/pdf_document.h"
+#include "gui/qt_text.h"
+#include "gui/save_dialog.h"
 
 namespace tessavir::gui {
+namespace {
+
+// The document of the window's job, or a word to the clerk why there is none.
+std::optional<QuoteDocument> documentOf(MainWindow& model) {
+    std::optional<QuoteDocument> document = quoteDocumentOfWindow(model);
+    if (!document)
+        model.platform().showMessage("提示", "无法生成报价单：请先完成拼版并检查报价页的输入。",
+                                     MessageIcon::Information);
+    return document;
+}
+
+}  // namespace
 
 QString writeQuotePdf(const QString& path, const QuoteDocument& document) {
     const WriteResult written = writeWholeFile(path, quoteFile(document, QtPagePainting()));
@@ -20,6 +39,41 @@ bool printQuote(QPrinter& printer, const QuoteDocument& document) {
     return printPage(printer, [&](double width, double height) {
         return quotePicture(document, width, height);
     });
+}
+
+QString exportQuoteAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath) {
+    const std::optional<QuoteDocument> document = documentOf(model);
+    if (!document) return {};
+    const QString path = choosePath(parent, suggestedExportPath(model, ExportKind::Quote, "pdf"));
+    if (path.isEmpty()) return {};
+    const QString error = writeQuotePdf(path, *document);
+    if (!error.isEmpty()) {
+        model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
+        return {};
+    }
+    exportWritten(model, path);
+    return path;
+}
+
+void printQuoteAsked(QWidget* parent, MainWindow& model, const PrinterChooser& choosePrinter) {
+    const std::optional<QuoteDocument> document = documentOf(model);
+    if (!document) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(toQt(suggestedExportName(model, ExportKind::Quote, "pdf")));
+    if (!choosePrinter(parent, printer)) return;
+    if (!printQuote(printer, *document))
+        model.platform().showMessage("错误", "无法打印：打印机不可用。", MessageIcon::Error);
+}
+
+QString askQuotePath(QWidget* parent, const QString& suggested) {
+    return askSavePath(parent, "导出报价单", suggested, {"PDF 文档 (*.pdf)"}, {"pdf"});
+}
+
+bool askQuotePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle("打印报价单");
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace tessavir::gui

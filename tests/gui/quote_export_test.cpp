@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "core/export/quote_document.h"
+#include "core/form/window_model.h"
+#include "shown_main_window.h"
 
 namespace tessavir::gui {
 namespace {
@@ -71,6 +75,51 @@ TEST(QuoteExport, SaysWhyAFileCannotBeWritten) {
     const QString pdf = dir.filePath("missing/quote.pdf");
     const QString error = writeQuotePdf(pdf, document());
     EXPECT_TRUE(error.contains("quote.pdf")) << error.toStdString();
+}
+
+// 导出报价单… and 打印报价单… of the 文件 menu, and 报价单… of the tools window's quotation page,
+// which leaves the export to the main window once the tools window has closed.
+struct QuoteExportView : ShownMainWindow {
+    QString suggested;
+    int asked = 0;
+
+    void SetUp() override {
+        ShownMainWindow::SetUp();
+        window->setQuotePathChooser([this](QWidget*, const QString& name) {
+            suggested = name;
+            ++asked;
+            return dir.filePath("quote.pdf");
+        });
+        window->setQuotePrinterChooser([this](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("printed.pdf"));
+            return true;
+        });
+        window->view()->forward([this] {
+            clickControl(*model, "手工");
+            clickControl(*model, "自动拼版和手工试拼");
+        });
+    }
+};
+
+TEST_F(QuoteExportView, TheFileMenuWritesAndPrintsTheJobsQuotation) {
+    EXPECT_EQ(window->exportQuoteAction()->text(), "导出报价单…");
+    EXPECT_EQ(window->printQuoteAction()->text(), "打印报价单…");
+    window->exportQuoteAction()->trigger();
+    EXPECT_TRUE(QFileInfo(suggested).fileName().endsWith("_报价单.pdf")) << suggested.toStdString();
+    EXPECT_EQ(window->menuBar()->status(), "已导出 " + dir.filePath("quote.pdf"));
+    expectOneA4PageSaying(dir.filePath("quote.pdf"), {"报价单", "报价金额"});
+    window->printQuoteAction()->trigger();
+    expectOneA4PageSaying(dir.filePath("printed.pdf"), {"报价单"});
+}
+
+TEST_F(QuoteExportView, ThePagesButtonAsksForTheFileOnceTheToolsWindowHasClosed) {
+    window->view()->forward([this] { model->quoteDocumentAsked = true; });
+    QTRY_COMPARE(asked, 1);
+    EXPECT_FALSE(model->quoteDocumentAsked);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("quote.pdf")));
+    QTest::qWait(50);
+    EXPECT_EQ(asked, 1);  // once only
 }
 
 }  // namespace

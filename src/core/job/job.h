@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/tools/quote_page.h"
+
 namespace tessavir {
 
 inline constexpr const char* kJobFormatName = "tessavir-job";
-inline constexpr int kJobFormatVersion = 1;
+// Version 2 added the quotation page's inputs and figures; a file of version 1 opens with the
+// page's defaults.
+inline constexpr int kJobFormatVersion = 2;
 
 // The job's own details (任务信息).
 struct JobDetails {
@@ -75,6 +79,7 @@ struct JobResults {
     std::string paperKind;  // the caption of 纸张尺寸: 卷筒纸, a cut such as 正四开, 自定义
     std::vector<JobFigure> layout;     // imposed size, copies, paper, utilization, press
     std::vector<JobFigure> paperCost;  // the paper-cost lines when 印数 is set
+    std::vector<JobFigure> quote;      // the price of the order and of each quantity break
     bool operator==(const JobResults&) const = default;
 };
 
@@ -84,6 +89,7 @@ struct Job {
     std::array<std::string, kJobBoxFields.size()> boxFields;
     JobImposition imposition;
     std::optional<JobPaperCost> paperCost;
+    std::optional<QuotePageTexts> quote;  // the quotation page's own inputs, as typed
     JobResults results;
     bool operator==(const Job&) const = default;
 };

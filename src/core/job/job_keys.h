@@ -22,6 +22,7 @@ inline constexpr const char* kTypedRollWidth = "typedRollWidth";
 inline constexpr const char* kLaidOut = "laidOut";
 inline constexpr const char* kChosen = "chosen";
 inline constexpr const char* kPaperCost = "paperCost";
+inline constexpr const char* kQuote = "quote";
 inline constexpr const char* kResults = "results";
 inline constexpr const char* kPaperKind = "paper";
 inline constexpr const char* kLayout = "layout";
@@ -31,6 +32,16 @@ inline constexpr const char* kValue = "value";
 // The job's details and the paper-cost inputs under the captions the clerk sees.
 inline constexpr std::array<const char*, 4> kDetailNames = {"任务名称", "客户", "日期", "备注"};
 inline constexpr std::array<const char*, 4> kPaperCostNames = {"印数", "损耗率", "克数", "吨价"};
+
+// The quotation page's inputs under the names of their controls.
+inline constexpr std::array<const char*, 3> kQuoteNumberNames = {"正面色数", "反面色数",
+                                                                 "其它费用"};
+inline constexpr std::array<const char*, kQuantityBreakCount> kQuoteBreakNames = {
+    "阶梯数量1", "阶梯数量2", "阶梯数量3", "阶梯数量4"};
+inline constexpr const char* kLamination = "覆膜";
+inline constexpr std::array<const char*, 3> kLaminationNames = {"不覆膜", "单面", "双面"};
+inline constexpr const char* kGlued = "糊盒";
+inline constexpr const char* kShowCosts = "显示成本明细";
 
 // The imposition's switches under the names of their controls.
 struct Switch {
@@ -52,6 +63,9 @@ inline constexpr std::array<const char*, 3> kStrategyNames = {"智能省纸", "�
 
 inline std::array<std::string*, 4> detailMembers(JobDetails& d) {
     return {&d.name, &d.customer, &d.date, &d.note};
+}
+inline std::array<std::string*, 3> quoteNumberMembers(QuotePageTexts& q) {
+    return {&q.frontColours, &q.backColours, &q.otherCosts};
 }
 inline std::array<std::string*, 4> paperCostMembers(JobPaperCost& p) {
     return {&p.copies, &p.spoilagePercent, &p.grammage, &p.tonPrice};

@@ -155,6 +155,24 @@ class Reader {
         return true;
     }
 
+    bool quote(const json& j, std::optional<QuotePageTexts>& out) {
+        if (!j.contains(k::kQuote)) return true;
+        const json* o = object(j, k::kQuote, "报价");
+        if (!o) return false;
+        QuotePageTexts q;
+        const auto numbers = k::quoteNumberMembers(q);
+        for (size_t i = 0; i < numbers.size(); ++i)
+            if (!number(*o, k::kQuoteNumberNames[i], *numbers[i])) return false;
+        for (size_t i = 0; i < q.breaks.size(); ++i)
+            if (!number(*o, k::kQuoteBreakNames[i], q.breaks[i])) return false;
+        if (!choice(*o, k::kLamination, k::kLamination, k::kLaminationNames, q.lamination) ||
+            !boolean(*o, k::kGlued, k::kGlued, q.glued) ||
+            !boolean(*o, k::kShowCosts, k::kShowCosts, q.showCosts))
+            return false;
+        out = q;
+        return true;
+    }
+
     bool figures(const json& o, const char* key, std::vector<JobFigure>& out) {
         const json* list = member(o, key, json::value_t::array, "结果");
         if (!list) return false;
@@ -173,7 +191,8 @@ class Reader {
     bool results(const json& j, JobResults& r) {
         const json* o = object(j, k::kResults, "保存时的结果");
         return o && text(*o, k::kPaperKind, "纸张", TextKind::Line, r.paperKind) &&
-               figures(*o, k::kLayout, r.layout) && figures(*o, k::kPaperCost, r.paperCost);
+               figures(*o, k::kLayout, r.layout) && figures(*o, k::kPaperCost, r.paperCost) &&
+               (!o->contains(k::kQuote) || figures(*o, k::kQuote, r.quote));
     }
 };
 
@@ -223,7 +242,7 @@ JobReadResult parseJob(std::string_view text) {
     Reader r;
     Job job;
     if (r.details(j, job.details) && r.box(j, job) && r.imposition(j, job.imposition) &&
-        r.paperCost(j, job.paperCost) && r.results(j, job.results))
+        r.paperCost(j, job.paperCost) && r.quote(j, job.quote) && r.results(j, job.results))
         return {job, ""};
     return {std::nullopt, r.error};
 }

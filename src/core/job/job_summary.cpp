@@ -70,6 +70,9 @@ std::string jobSummary(const Job& job) {
     if (const std::string* press = figure(job.results.layout, "建议印刷机"))
         text += "建议印刷机：" + *press + "\n";
     if (!job.results.paperCost.empty()) text += paperCostLine(job) + "\n";
+    if (!job.results.quote.empty())
+        text += "报价：报价金额 " + valueOr(job.results.quote, "报价金额") + " 元，单价 " +
+                valueOr(job.results.quote, "单价") + " 元/个\n";
     return text;
 }
 

@@ -9,7 +9,17 @@ namespace {
 constexpr size_t kMaxLineBytes = 1000;
 constexpr size_t kMaxParagraphBytes = 20000;
 constexpr size_t kMaxNumberChars = 12;
-constexpr double kLargestValue = 100000;  // mm, pieces, per cent or yuan: far above any job
+constexpr double kLargestValue = 100000;  // mm, copies on a sheet, per cent: far above any job
+// An order's boxes and money run far higher: a carton of 300000 boxes is an ordinary job.
+constexpr double kLargestAmount = 1e9;
+constexpr std::string_view kAmountFields[] = {"印数",      "吨价",      "其它费用", "阶梯数量1",
+                                              "阶梯数量2", "阶梯数量3", "阶梯数量4"};
+
+bool isAmount(std::string_view field) {
+    for (const std::string_view name : kAmountFields)
+        if (field == name) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -36,7 +46,7 @@ bool fieldTextInRange(std::string_view field, std::string_view text) {
         else if (c < '0' || c > '9')
             return false;
     }
-    return points <= 1 && toNumber(digits) <= kLargestValue;
+    return points <= 1 && toNumber(digits) <= (isAmount(field) ? kLargestAmount : kLargestValue);
 }
 
 }  // namespace tessavir

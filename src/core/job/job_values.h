@@ -23,7 +23,8 @@ enum class TextKind {
 std::string textProblem(std::string_view text, TextKind kind);
 
 // A number field's text as a window can show it: empty, or a number of a few digits (底高 may
-// start with "+": a height relative to half the width) no larger than any sheet.
+// start with "+": a height relative to half the width) no larger than any sheet; quantities and
+// money may run far higher.
 bool fieldTextInRange(std::string_view field, std::string_view text);
 
 }  // namespace tessavir

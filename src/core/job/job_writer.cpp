@@ -36,6 +36,19 @@ ordered_json impositionJson(const JobImposition& im) {
     return j;
 }
 
+ordered_json quoteJson(QuotePageTexts quote) {
+    ordered_json q;
+    const auto numbers = k::quoteNumberMembers(quote);
+    for (size_t i = 0; i < k::kQuoteNumberNames.size(); ++i)
+        q[k::kQuoteNumberNames[i]] = *numbers[i];
+    q[k::kLamination] = k::kLaminationNames[static_cast<size_t>(quote.lamination)];
+    q[k::kGlued] = quote.glued;
+    for (size_t i = 0; i < k::kQuoteBreakNames.size(); ++i)
+        q[k::kQuoteBreakNames[i]] = quote.breaks[i];
+    q[k::kShowCosts] = quote.showCosts;
+    return q;
+}
+
 }  // namespace
 
 std::string jobText(const Job& job) {
@@ -62,10 +75,12 @@ std::string jobText(const Job& job) {
             c[k::kPaperCostNames[i]] = *values[i];
         j[k::kPaperCost] = c;
     }
+    if (job.quote) j[k::kQuote] = quoteJson(*job.quote);
     ordered_json results;
     results[k::kPaperKind] = job.results.paperKind;
     results[k::kLayout] = figuresJson(job.results.layout);
     results[k::kPaperCost] = figuresJson(job.results.paperCost);
+    results[k::kQuote] = figuresJson(job.results.quote);
     j[k::kResults] = results;
     // Invalid UTF-8 never reaches the file: the reader would refuse it.
     return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";

@@ -21,8 +21,10 @@ std::string suggestedExportName(const MainWindow& w, ExportKind kind,
             ? std::vector<std::string>{w.text(main_ctl::长), w.text(main_ctl::宽),
                                        w.text(main_ctl::高)}
             : std::vector<std::string>{w.text(main_ctl::展开长), w.text(main_ctl::展开宽)};
-    return exportFileName(style.menuText, sizes, kind == ExportKind::Proof ? "拼版图" : "",
-                          extension);
+    const char* tag = kind == ExportKind::Proof   ? "拼版图"
+                      : kind == ExportKind::Quote ? "报价单"
+                                                  : "";
+    return exportFileName(style.menuText, sizes, tag, extension);
 }
 
 std::string exportFolder(SettingsStore& settings, const std::string& fallback) {

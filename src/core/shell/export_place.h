@@ -10,9 +10,9 @@ class MainWindow;
 class SettingsStore;
 
 // The name suggested for the dieline or the proof of the window's box: its style and 长 × 宽 ×
-// 高 as the fields show them, or the flat's size for a style typed as a flat. The proof's name
-// says it is one, so that it never takes the place of the dieline's PDF.
-enum class ExportKind { Dieline, Proof };
+// 高 as the fields show them, or the flat's size for a style typed as a flat. The proof's and the
+// quotation's names say what they are, so that neither takes the place of the dieline's PDF.
+enum class ExportKind { Dieline, Proof, Quote };
 std::string suggestedExportName(const MainWindow& w, ExportKind kind, const std::string& extension);
 
 // The folder the last export went to while it still is one; otherwise `fallback`.

@@ -5,23 +5,31 @@
 #include "core/box/box_style.h"
 #include "core/job/job_reader.h"
 #include "core/job/job_writer.h"
+#include "core/quote/quotation.h"
 #include "core/shell/job_window.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/program_files.h"
 #include "core/store/file_io.h"
+#include "core/tools/quote_page.h"
 #include "core/tools/tools_window.h"
 
 namespace tessavir {
 namespace {
 
-// A look at the paper-cost page that changed nothing of its opening inputs is no change.
+// A look at the paper-cost or the quotation page that changed nothing of its opening inputs is
+// no change.
 Job comparedInputsOf(MainWindow& w) {
     Job job = captureJobInputs(w);
     const PaperCostInputTexts opening = openingPaperCostInputs(w.settings);
     if (job.paperCost && *job.paperCost == JobPaperCost{opening.copies, opening.spoilagePercent,
                                                         opening.grammage, opening.tonPrice})
         job.paperCost.reset();
+    if (w.quoteShown) {
+        JobLayout style;
+        style.glued = gluedByDefault(w.style);
+        if (*w.quoteShown == openingQuoteTexts(style)) job.quote.reset();
+    }
     return job;
 }
 

@@ -8,12 +8,19 @@
 #include "core/common/numbers.h"
 #include "core/fitting/press_fit.h"
 #include "core/form/window_model.h"
+#include "core/job/job_keys.h"
 #include "core/job/job_writer.h"
+#include "core/quote/quotation_texts.h"
 #include "core/shell/auto_impose.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
+#include "core/shell/sheet_proof.h"
+#include "core/shell/window_quote.h"
+#include "core/shell/window_quote_document.h"
+#include "core/tools/layout_paper_cost.h"
 #include "core/tools/paper_cost.h"
+#include "core/tools/tools_controls.h"
 
 namespace tessavir {
 namespace {
@@ -36,6 +43,9 @@ constexpr bool keyedByName(const auto& keys, const auto& controls) {
 }
 static_assert(keyedByName(kJobBoxFields, kBoxFieldControls));
 static_assert(keyedByName(kJobImpositionFields, kImpositionControls));
+constexpr std::array<ControlName, jobkeys::kQuoteNumberNames.size()> kQuoteNumberControls = {
+    tools_ctl::正面色数, tools_ctl::反面色数, tools_ctl::其它费用};
+static_assert(keyedByName(jobkeys::kQuoteNumberNames, kQuoteNumberControls));
 
 std::string sizeText(const std::string& a, const std::string& b) {
     return a + " × " + b;
@@ -96,9 +106,11 @@ std::vector<JobFigure> layoutFigures(MainWindow& w) {
 
 std::vector<JobFigure> paperCostFigures(MainWindow& w, const std::optional<JobPaperCost>& in) {
     if (!in || !greater(toNumber(in->copies), 0)) return {};
-    const PaperCostTexts cost = paperCostOf(
-        jobPaperOf(w),
-        paperCostInputsOf({in->copies, in->spoilagePercent, in->grammage, in->tonPrice}));
+    // Counted as the paper-cost page counts them: a box of two pieces needs one of each.
+    const PaperCostTexts cost =
+        layoutPaperCostOf(jobLayoutOf(w), paperCostInputsOf({in->copies, in->spoilagePercent,
+                                                             in->grammage, in->tonPrice}))
+            .texts;
     if (!cost.hasImposition || !cost.problem.empty()) return {};
     std::vector<JobFigure> out = {{"印数", in->copies},
                                   {"成本纸张", cost.paper},
@@ -111,11 +123,30 @@ std::vector<JobFigure> paperCostFigures(MainWindow& w, const std::optional<JobPa
     return out;
 }
 
+// The price of the order and of each quantity break, once the clerk has looked at the
+// quotation page of this job.
+std::vector<JobFigure> quoteFigures(MainWindow& w) {
+    if (!w.quoteShown || !showsImposedSheet(w)) return {};
+    const std::optional<WindowQuotation> q = quotationOfWindow(w);
+    if (!q) return {};
+    const QuotationTexts t = quotationTextsOf(q->quotation);
+    if (t.amount.empty()) return {};
+    std::vector<JobFigure> out = {{"报价金额", t.amount}, {"单价", t.unitPrice}};
+    for (size_t i = 0; i < t.breakAmounts.size(); ++i) {
+        const std::string& boxes = w.quoteShown->breaks[i];
+        if (boxes.empty() || t.breakAmounts[i].empty()) continue;
+        out.push_back({"阶梯报价 " + boxes, t.breakAmounts[i]});
+        out.push_back({"阶梯单价 " + boxes, t.breakUnitPrices[i]});
+    }
+    return out;
+}
+
 JobResults results(MainWindow& w, const std::optional<JobPaperCost>& paperCost) {
     JobResults r;
     r.paperKind = w.form.get(纸张尺寸).caption;
     r.layout = layoutFigures(w);
     r.paperCost = paperCostFigures(w, paperCost);
+    r.quote = quoteFigures(w);
     return r;
 }
 
@@ -162,6 +193,7 @@ Job captureJobInputs(MainWindow& w) {
         const PaperCostInputTexts& p = *w.paperCostShown;
         job.paperCost = JobPaperCost{p.copies, p.spoilagePercent, p.grammage, p.tonPrice};
     }
+    job.quote = w.quoteShown;
     return job;
 }
 
@@ -204,6 +236,7 @@ std::vector<std::string> applyJob(MainWindow& w, const Job& job) {
         w.paperCostShown = PaperCostInputTexts{p.copies, p.spoilagePercent, p.grammage, p.tonPrice};
         w.jobPaperCost = w.paperCostShown;
     }
+    if (job.quote) w.quoteShown = job.quote;
     return resultDifferences(job.results, results(w, job.paperCost));
 }
 
@@ -248,6 +281,7 @@ std::vector<std::string> resultDifferences(const JobResults& saved, const JobRes
     };
     compare(saved.layout, now.layout);
     compare(saved.paperCost, now.paperCost);
+    compare(saved.quote, now.quote);
     return out;
 }
 

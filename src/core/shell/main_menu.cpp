@@ -18,7 +18,9 @@ constexpr MenuEntry kEntries[] = {
     {"文件", "任务信息…", "", MenuCommand::JobDetails, {}, true},
     {"文件", "导出刀模图…", "Ctrl+E", MenuCommand::ExportDieline},
     {"文件", "导出拼版图…", "Ctrl+Shift+E", MenuCommand::ExportProof},
-    {"文件", "打印…", "Ctrl+P", MenuCommand::PrintProof},
+    {"文件", "打印…", "Ctrl+P", MenuCommand::PrintProof, {}, true},
+    {"文件", "导出报价单…", "", MenuCommand::ExportQuote},
+    {"文件", "打印报价单…", "", MenuCommand::PrintQuote},
     {"文件", "复制结果", "Ctrl+Shift+C", MenuCommand::CopyResults, {}, true},
     {"文件", "退出", "Ctrl+Q", MenuCommand::Exit},
     {"资料", "纸张开度", "", MenuCommand::PaperSizes},
@@ -60,6 +62,8 @@ bool menuCommandNeedsDialogs(MenuCommand command) {
         case MenuCommand::ExportDieline:
         case MenuCommand::ExportProof:
         case MenuCommand::PrintProof:
+        case MenuCommand::ExportQuote:
+        case MenuCommand::PrintQuote:
             return true;
         default:
             return false;

@@ -22,6 +22,8 @@ enum class MenuCommand {
     ExportDieline,  // the dieline of one copy, to a file
     ExportProof,    // the proof of the imposed sheet, to a PDF
     PrintProof,     // the proof, to a printer
+    ExportQuote,    // the quotation document (报价单), to a PDF
+    PrintQuote,     // the quotation document, to a printer
     Exit,
     PaperSizes,
     PressRanges,

@@ -69,6 +69,9 @@ class MainWindow : public WindowModel {
     std::optional<PaperCostInputTexts> paperCostShown;
     // The quotation page's own inputs as it last closed in this run: the page shows them again.
     std::optional<QuotePageTexts> quoteShown;
+    // 报价单… on the quotation page closed the tools window: the desktop saves the document
+    // next, with its file dialog, and clears this.
+    bool quoteDocumentAsked = false;
     // The job in the window: its details, and the paper-cost inputs it was opened with, which
     // the paper-cost page shows again (and follows from then on) instead of its opening values.
     JobDetails jobDetails;

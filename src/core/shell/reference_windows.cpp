@@ -60,6 +60,7 @@ void openToolsWindow(MainWindow& w, std::optional<ControlName> page) {
     w.paperCostShown = window.paperCostInputs();
     w.quoteShown = window.quoteInputs();
     if (w.jobPaperCost) w.jobPaperCost = w.paperCostShown;
+    w.quoteDocumentAsked = window.quoteDocumentAsked;
 }
 
 void openPriceTableWindow(MainWindow& w) {

@@ -12,6 +12,8 @@
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/sheet_canvas.h"
+#include "core/shell/window_quote.h"
+#include "core/tools/layout_paper_cost.h"
 #include "core/tools/tools_window.h"
 
 namespace tessavir {
@@ -116,7 +118,8 @@ ProofSection impositionSection(MainWindow& w) {
 
 ProofSection paperCostSection(MainWindow& w) {
     const PaperCostInputTexts in = proofPaperCostInputs(w);
-    const PaperCostTexts cost = paperCostOf(jobPaperOf(w), paperCostInputsOf(in));
+    const LayoutPaperCost job = layoutPaperCostOf(jobLayoutOf(w), paperCostInputsOf(in));
+    const PaperCostTexts& cost = job.texts;
     ProofSection s{"用纸成本", {}};
     s.rows.push_back({"印数", withUnit(in.copies, "个")});
     s.rows.push_back({"损耗率", withUnit(in.spoilagePercent, "%")});
@@ -137,6 +140,7 @@ ProofSection paperCostSection(MainWindow& w) {
     s.rows.push_back({"用纸重量", withUnit(cost.weightKg, "kg")});
     s.rows.push_back({"纸张成本", withUnit(cost.cost, "元")});
     s.rows.push_back({"单个成本", withUnit(cost.costPerCopy, "元/个")});
+    if (!job.rule.empty()) s.rows.push_back({"两片接", job.rule});
     return s;
 }
 

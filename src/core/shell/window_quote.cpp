@@ -28,6 +28,7 @@ std::optional<WindowQuotation> quotationOfWindow(MainWindow& w) {
     WindowQuotation q;
     q.inputs = jobQuoteInputsOf(job, paper, page);
     q.quotation = quotationOf(q.inputs, loadPriceTable(w.settings));
+    q.showCosts = page.showCosts;
     return q;
 }
 

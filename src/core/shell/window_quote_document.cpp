@@ -4,10 +4,13 @@
 #include "core/common/numbers.h"
 #include "core/export/die_drawing.h"
 #include "core/quote/price_table_store.h"
+#include "core/shell/job_details_window.h"
 #include "core/shell/job_paper.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
 #include "core/shell/sheet_proof.h"
+#include "core/shell/window_quote.h"
+#include "core/tools/layout_paper_cost.h"
 
 namespace tessavir {
 namespace {
@@ -20,7 +23,7 @@ QuoteProduct productOf(MainWindow& w) {
     p.height = w.text(main_ctl::高);
     const PaperCostInputTexts in = proofPaperCostInputs(w);
     p.grammage = in.grammage;
-    const PaperCostTexts cost = paperCostOf(jobPaperOf(w), paperCostInputsOf(in));
+    const PaperCostTexts cost = layoutPaperCostOf(jobLayoutOf(w), paperCostInputsOf(in)).texts;
     if (cost.hasImposition && cost.problem.empty()) p.paper = cost.paper;
     p.dieline = dieDrawing(w.style, w.dimensions());
     return p;
@@ -30,17 +33,19 @@ QuoteProduct productOf(MainWindow& w) {
 
 std::optional<QuoteDocument> quoteDocumentOfWindow(MainWindow& w) {
     const PriceTable prices = loadPriceTable(w.settings);
+    // A quotation is dated: a job without a date of its own is quoted today, as 任务信息 offers.
+    JobDetails details = w.jobDetails;
+    if (details.date.empty()) details.date = todayText();
     if (!showsImposedSheet(w)) {
         // Without a layout nothing is priced; the page still names the job and the product.
         QuoteInputs inputs;
         inputs.order.boxes = toNumber(proofPaperCostInputs(w).copies);
         inputs.glued = gluedByDefault(w.style);
-        return quoteDocumentOf(Quotation{}, inputs, prices, w.jobDetails, productOf(w), false);
+        return quoteDocumentOf(Quotation{}, inputs, prices, details, productOf(w), false);
     }
     const std::optional<WindowQuotation> q = quotationOfWindow(w);
     if (!q) return std::nullopt;
-    return quoteDocumentOf(q->quotation, q->inputs, prices, w.jobDetails, productOf(w),
-                           q->showCosts);
+    return quoteDocumentOf(q->quotation, q->inputs, prices, details, productOf(w), q->showCosts);
 }
 
 }  // namespace tessavir

@@ -22,6 +22,7 @@ struct QuotePageTexts {
     bool glued = true;               // 糊盒
     std::string otherCosts = "0";    // 其它费用
     std::array<std::string, kQuantityBreakCount> breaks{};  // 阶梯数量1 to 4, empty: none
+    bool showCosts = false;  // 显示成本明细: the quotation document lists the costs
     bool operator==(const QuotePageTexts&) const = default;
 };
 

@@ -168,6 +168,9 @@ void addQuotePage(Form& f) {
         y += 26;
     }
     addLabel(f, ctl::报价提示, g, {20, 382, 504, 16}, "");
+    addCaptioned(f, ctl::显示成本明细, ControlKind::CheckBox, g, {20, 355, 120, 18}, "显示成本明细",
+                 false);
+    addButton(f, ctl::报价单, g, {326, 352, 96, 24}, "报价单…");
     addButton(f, ctl::价格表, g, {430, 352, 96, 24}, "价格表…");
 }
 
@@ -339,6 +342,11 @@ void ToolsWindow::react() {
         if (selectItem(ctl::覆膜, index)) computeQuote();
     };
     on(ctl::糊盒).click = [this] { computeQuote(); };
+    // The document is made by the main window once this one has closed, as 关闭 leaves it.
+    on(ctl::报价单).click = [this] {
+        quoteDocumentAsked = true;
+        clickControl(*this, std::string(ctl::关闭1));
+    };
     on(ctl::价格表).click = [this] {
         PriceTableWindow table(platform_, settings_);
         platform_.runModal(table);
@@ -385,6 +393,7 @@ void ToolsWindow::showQuoteInputs(const QuotePageTexts& t) {
     form.at(ctl::覆膜).selected = t.lamination >= 0 && t.lamination <= 2 ? t.lamination : 0;
     form.at(ctl::糊盒).checked = t.glued;
     setTextSilently(ctl::其它费用, t.otherCosts);
+    form.at(ctl::显示成本明细).checked = t.showCosts;
     for (int i = 0; i < kQuantityBreakCount; ++i)
         setTextSilently(kBreakQuantities[i], t.breaks[static_cast<size_t>(i)]);
 }
@@ -396,6 +405,7 @@ QuotePageTexts ToolsWindow::quoteInputs() const {
     t.lamination = form.get(ctl::覆膜).selected;
     t.glued = form.get(ctl::糊盒).checked;
     t.otherCosts = form.get(ctl::其它费用).text;
+    t.showCosts = form.get(ctl::显示成本明细).checked;
     for (int i = 0; i < kQuantityBreakCount; ++i)
         t.breaks[static_cast<size_t>(i)] = form.get(kBreakQuantities[i]).text;
     return t;

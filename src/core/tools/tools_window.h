@@ -37,6 +37,8 @@ class ToolsWindow : public WindowModel {
     QuotePageTexts quoteInputs() const;
 
     bool discarded = false;  // left with Esc: nothing the visit changed is kept
+    // Left by 报价单… on the quotation page: kept as by 关闭, and the document is wanted.
+    bool quoteDocumentAsked = false;
 
   private:
     void react();

@@ -27,12 +27,14 @@ Job sampleJob() {
     job.imposition.laidOut = true;
     job.imposition.chosen = 2;
     job.paperCost = JobPaperCost{"5000", "3", "157", "6500"};
+    job.quote = QuotePageTexts{"4", "1", 2, false, "35.5", {"3000", "", "20000", ""}, true};
     job.results.paperKind = "正四开";
     job.results.layout = {{"拼后尺寸", "520 × 380"}, {"每张拼数", "6"},
                           {"纸张尺寸", "540 × 390"}, {"总拼数", "6"},
                           {"纸张利用率", "71.6"},    {"建议印刷机", "对开机"}};
     job.results.paperCost = {{"印数", "5000"},     {"用纸张数", "859"},   {"全张数", "215"},
                              {"用纸重量", "28.4"}, {"纸张成本", "184.6"}, {"单个成本", "0.0369"}};
+    job.results.quote = {{"报价金额", "2103.6"}, {"单价", "0.4207"}};
     return job;
 }
 
@@ -50,7 +52,14 @@ TEST(JobFile, WrittenJobReadsBackTheSame) {
     EXPECT_EQ(*back.job, sampleJob());
     Job noCost = sampleJob();
     noCost.paperCost.reset();
+    noCost.quote.reset();
+    noCost.results.quote.clear();
     EXPECT_EQ(parseJob(jobText(noCost)).job, noCost);
+    // An order and its quantity breaks may run far beyond any size on a sheet.
+    Job large = sampleJob();
+    large.paperCost->copies = "300000";
+    large.quote->breaks = {"500000", "1000000", "", ""};
+    EXPECT_EQ(parseJob(jobText(large)).job, large);
 }
 
 TEST(JobFile, TheFirstVersionAsWrittenThenStillOpens) {
@@ -71,6 +80,8 @@ TEST(JobFile, TheFirstVersionAsWrittenThenStillOpens) {
     EXPECT_EQ(read.job->imposition.mode, JobMode::ByPaper);
     EXPECT_EQ(read.job->imposition.strategy, JobStrategy::PaperSaving);
     EXPECT_FALSE(read.job->paperCost);
+    EXPECT_FALSE(read.job->quote);
+    EXPECT_TRUE(read.job->results.quote.empty());
 }
 
 struct BadFile {
@@ -87,8 +98,8 @@ TEST(JobFile, BadFilesAreRefusedWithTheirReason) {
         {"not JSON", "长=150\n宽=120\n", "不是 JSON"},
         {"another program's JSON", R"({"name": "x", "version": 1})", "不是 Tessavir 任务文件"},
         {"a JSON array", "[1, 2]", "不是 Tessavir 任务文件"},
-        {"newer version", edited("\"version\": 1", "\"version\": 2"), "比本程序新"},
-        {"version not a number", edited("\"version\": 1", "\"version\": \"1\""), "版本号无效"},
+        {"newer version", edited("\"version\": 2", "\"version\": 3"), "比本程序新"},
+        {"version not a number", edited("\"version\": 2", "\"version\": \"2\""), "版本号无效"},
         {"unknown style", edited("\"style\": 0", "\"style\": 13"), "未知的盒型"},
         {"negative style", edited("\"style\": 0", "\"style\": -1"), "未知的盒型"},
         {"unknown method", edited("\"method\": 3", "\"method\": 5"), "未知的拼法"},
@@ -97,6 +108,13 @@ TEST(JobFile, BadFilesAreRefusedWithTheirReason) {
         {"length not a number", edited("\"150\"", "\"abc\""), "数值超出范围：长"},
         {"count of a wrong type", edited("\"横拼数\": \"2\"", "\"横拼数\": 2"), "类型不对"},
         {"chosen entry out of range", edited("\"chosen\": 2", "\"chosen\": 100000"), "超出范围"},
+        {"unknown lamination", edited("\"双面\"", "\"三面\""), "未知的覆膜"},
+        {"colours not a number", edited("\"正面色数\": \"4\"", "\"正面色数\": \"四\""),
+         "数值超出范围：正面色数"},
+        {"quantity break of a wrong type", edited("\"阶梯数量1\": \"3000\"", "\"阶梯数量1\": 3000"),
+         "类型不对"},
+        {"glue of a wrong type", edited("\"糊盒\": false", "\"糊盒\": 0"), "类型不对"},
+        {"a quantity beyond any order", edited("\"5000\"", "\"5000000000\""), "数值超出范围：印数"},
         {"plate out of range", edited("\"plate\": 1", "\"plate\": 3"), "超出范围"},
         {"missing part", edited("\"imposition\"", "\"impositio\""), "缺少"},
         {"control character in a name", edited("彩盒 A", "彩盒\\u0007A"), "控制字符"},
@@ -152,7 +170,8 @@ TEST(JobSummary, NamesTheBoxTheLayoutThePaperThePressAndTheCost) {
          {"任务：彩盒 A", "客户：某某食品", "长 × 宽 × 高 150 × 120 × 120 mm",
           "展开尺寸 555 × 390 mm", "拼法3", "横拼 2 × 竖拼 3", "拼后尺寸 520 × 380 mm", "每张 6 拼",
           "纸张：正四开 540 × 390 mm", "利用率 71.6%", "建议印刷机：对开机", "印数 5000",
-          "全张数 215", "纸张成本 184.6 元", "单个成本 0.0369 元"})
+          "全张数 215", "纸张成本 184.6 元", "单个成本 0.0369 元",
+          "报价金额 2103.6 元，单价 0.4207 元/个"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     Job plain = sampleJob();
     plain.results = {};

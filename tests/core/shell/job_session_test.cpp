@@ -13,6 +13,7 @@
 #include "core/shell/job_details_window.h"
 #include "core/shell/job_window.h"
 #include "core/shell/program_files.h"
+#include "core/shell/window_quote.h"
 #include "core/tools/tools_window.h"
 
 namespace tessavir::testing {
@@ -48,6 +49,12 @@ TEST_F(JobSessionTest, AnInputChangeIsUnsavedUntilTheJobIsSaved) {
     window.paperCostShown->copies = "5000";
     EXPECT_TRUE(hasUnsavedChanges(window, session)) << "the paper-cost inputs";
     window.paperCostShown.reset();
+    // The quotation page: its opening inputs are no change, a quantity break is.
+    window.quoteShown = openingQuoteTexts(jobLayoutOf(window));
+    EXPECT_FALSE(hasUnsavedChanges(window, session));
+    window.quoteShown->breaks[0] = "5000";
+    EXPECT_TRUE(hasUnsavedChanges(window, session)) << "the quotation inputs";
+    window.quoteShown.reset();
     window.jobDetails.customer = "甲公司";
     EXPECT_TRUE(hasUnsavedChanges(window, session)) << "the details";
 }

@@ -115,9 +115,22 @@ TEST_F(ReferenceWindows, TheQuotationInputsStayUnlessEscapeLeavesThem) {
     EXPECT_EQ(window.quoteShown->frontColours, "2");
     visit(U"5", [](WindowModel& tools) { tools.closeRequested(); });
     EXPECT_EQ(window.quoteShown->frontColours, "5");
+    EXPECT_FALSE(window.quoteDocumentAsked);
+    // 报价单… keeps the inputs as 关闭 does, the ton price stored, and asks for the document.
+    visit(U"3", [](WindowModel& tools) {
+        clickControl(tools, "显示成本明细");
+        pasteInto(tools, "报价吨价", "5100");
+        clickControl(tools, "报价单");
+        EXPECT_TRUE(tools.closed);
+    });
+    EXPECT_EQ(window.quoteShown->frontColours, "3");
+    EXPECT_TRUE(window.quoteShown->showCosts);
+    EXPECT_EQ(setting("吨价", "吨价"), "5100");
+    EXPECT_TRUE(window.quoteDocumentAsked);
     // The next visit shows what was kept.
     platform.onModal = [](WindowModel& tools) {
-        EXPECT_EQ(tools.form.get("正面色数").text, "5");
+        EXPECT_EQ(tools.form.get("正面色数").text, "3");
+        EXPECT_TRUE(tools.form.get("显示成本明细").checked);
         tools.closeRequested();
     };
     click("辅助工具");

@@ -1,8 +1,8 @@
 // A settings file shared with other programs may be large: a layout run must not read it once
 // per key or per step.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>

@@ -8,9 +8,14 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "../imposition/imposition_window.h"
+#include "core/shell/job_details_window.h"
+#include "core/shell/job_window.h"
+#include "core/shell/sheet_proof.h"
+#include "core/shell/window_quote_document.h"
 #include "core/store/press_ranges.h"
 #include "core/store/settings_keys.h"
 #include "core/tools/layout_paper_cost.h"
@@ -113,6 +118,44 @@ TEST_F(WindowQuote, TwoPlatesPayForThePaperOfBoth) {
     ASSERT_EQ(swapped.papers.size(), 2u);
     EXPECT_EQ(swapped.papers[0].paperLength, job.papers[0].paperLength);
     EXPECT_EQ(swapped.quote.plates[1].imposedWidth, job.quote.plates[1].imposedWidth);
+}
+
+TEST_F(WindowQuote, TheProofAndTheSavedJobCountTwoPiecesAsThePageDoes) {
+    twoPieceTrial(2);
+    window.paperCostShown = PaperCostInputTexts{"1000", "3", "157", "4270"};
+    const LayoutPaperCost page = layoutPaperCostOf(jobLayoutOf(window), kPaper);
+    ASSERT_EQ(page.rule, kTwoPlatesPaperNote);
+    const Job job = captureJob(window);
+    const auto figure = [&](const char* caption) {
+        for (const JobFigure& f : job.results.paperCost)
+            if (f.caption == caption) return f.value;
+        return std::string("none");
+    };
+    EXPECT_EQ(figure("用纸张数"), page.texts.papers);
+    EXPECT_EQ(figure("纸张成本"), page.texts.cost);
+    std::map<std::string, std::string> proof;
+    for (const ProofSection& section : sheetProofOf(window).sections)
+        for (const ProofRow& row : section.rows)
+            proof[section.heading + "/" + row.caption] = row.value;
+    EXPECT_EQ(proof["用纸成本/纸张成本"], page.texts.cost + " 元");
+    EXPECT_EQ(proof["用纸成本/两片接"], kTwoPlatesPaperNote);
+}
+
+TEST_F(WindowQuote, TheDocumentListsTheCostsOnlyWhenThePageAsks) {
+    manualTrial(0, "2", "2");
+    ASSERT_TRUE(quotationOfWindow(window));
+    EXPECT_FALSE(quotationOfWindow(window)->showCosts);
+    QuotePageTexts page = openingQuoteTexts(jobLayoutOf(window));
+    page.showCosts = true;
+    window.quoteShown = page;
+    EXPECT_TRUE(quotationOfWindow(window)->showCosts);
+    EXPECT_FALSE(quoteDocumentOfWindow(window)->costs.empty());
+    window.quoteShown->showCosts = false;
+    EXPECT_TRUE(quoteDocumentOfWindow(window)->costs.empty());
+    // Dated today unless the job has a date, and valid for the table's 7 days from it.
+    EXPECT_EQ(quoteDocumentOfWindow(window)->date, todayText());
+    window.jobDetails.date = "2026-12-30";
+    EXPECT_EQ(quoteDocumentOfWindow(window)->validUntil, "2027-01-06");
 }
 
 TEST_F(WindowQuote, WorkAndTurnFollowsItsBox) {
