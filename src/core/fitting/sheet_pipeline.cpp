@@ -320,7 +320,10 @@ SheetResult SheetPipeline::layOut() {
 SheetResult SheetPipeline::layOut(int across, int down) {
     request_.layout.params.acrossCount = across;
     request_.layout.params.downCount = down;
-    return layOut();
+    lookForOverlaps_ = false;
+    SheetResult out = layOut();
+    lookForOverlaps_ = true;
+    return out;
 }
 
 void SheetPipeline::layOutBlock(SheetResult& out, const BlockLayout& block) {
@@ -332,7 +335,8 @@ void SheetPipeline::layOutBlock(SheetResult& out, const BlockLayout& block) {
     if (!out.hasSize) return;
     out.sheet = placed(r.layout, block, r.workAndTurn);
     showSheet(out.figures, out.sheet->placed.size);
-    out.overlapping = checkOverlaps(block, r.layout.style, r.layout.dims).overlaps;
+    if (lookForOverlaps_)
+        out.overlapping = checkOverlaps(block, r.layout.style, r.layout.dims).overlaps;
 }
 
 void SheetPipeline::layOutPlates(SheetResult& out) {

@@ -49,7 +49,8 @@ class SheetPipeline {
     // The window's layout run of the request's method and counts.
     SheetResult layOut();
     // The same run with `across` × `down` copies instead: what applying one row of a search
-    // shows, for as many rows as are priced, with one pipeline.
+    // shows, for as many rows as are priced, with one pipeline. Whether copies overlap is not
+    // looked at (overlapping stays false): pricing does not need it.
     SheetResult layOut(int across, int down);
 
     // The search's evaluation of `across` × `down` copies of the request's method: the imposed
@@ -100,6 +101,7 @@ class SheetPipeline {
     double customWidth_ = 0;     // the custom paper's length, which 卷筒宽 shows
     double customLength_ = 0;
     std::unordered_map<std::uint64_t, double> fieldValues_;
+    bool lookForOverlaps_ = true;
 };
 
 // The window's layout run.
