@@ -80,6 +80,48 @@ TEST(DriverComparison, RowsAreKeyedByTheCaptionsAndAPickedRowIsApplied) {
     EXPECT_EQ(table["rows"][0]["单价"], "2.1089");
 }
 
+// The main window holds the table itself: read and chosen right after a search, by press and by
+// paper, the same rows the comparison window shows.
+TEST(DriverComparison, TheMainWindowHoldsTheTableOfTheLastSearch) {
+    CliTempDir dir;
+    const ordered_json before = parsed(runCli({"--program-dir", dir.path, "--style", "0"}));
+    EXPECT_TRUE(before["main"]["controls"]["方案对比"]["rows"].empty());
+    for (const char* mode : {"按印刷机", "按纸张"}) {
+        SCOPED_TRACE(mode);
+        const std::vector<std::string> search = {"--program-dir", dir.path,
+                                                 "--style",       "0",
+                                                 "--set",         "长=100",
+                                                 "--set",         "宽=60",
+                                                 "--set",         "高=150",
+                                                 "--click",       mode,
+                                                 "--click",       "自动拼版和手工试拼"};
+        std::vector<std::string> picked = search;
+        picked.insert(picked.end(), {"--pick", "方案对比=1"});
+        const ordered_json shown = parsed(runCli(search));
+        const ordered_json& table = shown["main"]["controls"]["方案对比"];
+        ASSERT_GE(table["rows"].size(), 2u);
+        for (const ordered_json& row : table["rows"]) {
+            std::vector<std::string> keys;
+            for (const auto& [key, value] : row.items()) keys.push_back(key);
+            EXPECT_EQ(keys, kCaptions);
+        }
+        EXPECT_EQ(table["selected"], 0);        // the first entry is on screen
+        if (std::string(mode) == "按印刷机") {  // by paper there is no result list
+            std::vector<std::string> viaWindow = search;
+            viaWindow.insert(viaWindow.end(), {"--click", "方案对比按钮", "--close"});
+            EXPECT_EQ(tableOf(parsed(runCli(viaWindow)))["rows"], table["rows"]);
+        }
+        const ordered_json out = parsed(runCli(picked));
+        const ordered_json& main = out["main"]["controls"];
+        const ordered_json& row = table["rows"][1];
+        EXPECT_EQ(main["方案对比"]["selected"], 1);
+        EXPECT_EQ(row["横 × 竖"], main["横拼数"]["text"].get<std::string>() + " × " +
+                                      main["竖拼数"]["text"].get<std::string>());
+        EXPECT_EQ(row["拼后尺寸"], main["拼后长"]["text"].get<std::string>() + " × " +
+                                       main["拼后宽"]["text"].get<std::string>());
+    }
+}
+
 TEST(DriverComparison, CopiesTheTableAsTabSeparatedText) {
     CliTempDir dir;
     const ordered_json out =

@@ -11,6 +11,7 @@
 #include "core/imposition/layout_size.h"
 #include "core/shell/box_view.h"
 #include "core/shell/candidate_quotes.h"
+#include "core/shell/comparison_table.h"
 #include "core/shell/layout_fields.h"
 #include "core/shell/layout_run.h"
 #include "core/shell/main_window.h"
@@ -227,7 +228,9 @@ void autoImpose(MainWindow& w) {
     } else if (w.checked(main_ctl::手工)) {
         layOutCheckedMethod(w);
         w.form.at(main_ctl::自动拼版画板).visible = false;
+        return;
     }
+    refreshComparison(w);
 }
 
 void applyChosenLayout(MainWindow& w, int index) {

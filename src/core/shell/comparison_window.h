@@ -3,9 +3,6 @@
 // applies its layout to the main window; a click on a column's caption sorts by it (again:
 // the other way round); 复制 puts the table on the clipboard as tab-separated text.
 
-#include <optional>
-#include <vector>
-
 #include "core/form/control_name.h"
 #include "core/form/window_model.h"
 #include "core/shell/candidate_comparison.h"
@@ -31,10 +28,6 @@ class ComparisonWindow : public WindowModel {
   private:
     void showRows();
     MainWindow& main_;
-    std::vector<ComparisonRow> rows_;
-    std::optional<int> chosen_;  // the short-list row applied from this window
-    std::optional<std::size_t> sortedBy_;
-    bool descending_ = false;
 };
 
 // 工具 → 方案对比… and the button beside the result list.

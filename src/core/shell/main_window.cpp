@@ -5,6 +5,7 @@
 
 #include "core/common/numbers.h"
 #include "core/shell/auto_impose.h"
+#include "core/shell/comparison_table.h"
 #include "core/shell/dimension_fields.h"
 #include "core/shell/imposition_events.h"
 #include "core/shell/input_tips.h"
@@ -116,7 +117,9 @@ void MainWindow::addReactions() {
     on(main_ctl::最终利用率列表框).chooseItem = [this](int index) {
         selectItem(main_ctl::最终利用率列表框, index);
         if (form.get(main_ctl::最终利用率列表框).selected == index) applyChosenLayout(*this, index);
+        showComparison(*this);
     };
+    addComparisonReactions(*this);
     on(main_ctl::返回报价).click = [this] { closed = true; };
     on(main_ctl::关于).click = [this] { showAbout(*this); };
     on(main_ctl::帮助).click = [this] { showHelp(*this); };

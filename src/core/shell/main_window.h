@@ -13,6 +13,7 @@
 #include "core/fitting/sheet_result.h"
 #include "core/form/window_model.h"
 #include "core/job/job.h"
+#include "core/shell/candidate_comparison.h"
 #include "core/shell/program_files.h"
 #include "core/store/reference_data.h"
 #include "core/store/settings_store.h"
@@ -52,6 +53,13 @@ class MainWindow : public WindowModel {
         SearchRequests requests;  // what the rows are laid out from when applied or priced
         int applied = -1;         // the row of the short list applied last
     } search;
+    // 方案对比: the last search's candidates as the table shows them, and the column they are
+    // sorted by (none: in the search's order).
+    struct Comparison {
+        std::vector<ComparisonRow> rows;
+        std::optional<std::size_t> sortedBy;
+        bool descending = false;
+    } comparison;
     bool menuTimerRunning = false;  // 时钟1, the style menu's auto-close timer
     // A key was used on the style menu or its button since the menu last closed: it does not
     // close itself then.

@@ -4,6 +4,7 @@
 
 #include "core/box/box_style.h"
 #include "core/form/control_builders.h"
+#include "core/shell/candidate_comparison.h"
 #include "core/shell/main_window_control_names.h"
 
 namespace tessavir {
@@ -24,6 +25,13 @@ void addFrameControls(Form& f) {
     f.add(makeControl(main_ctl::自动拼版画板, ControlKind::Panel, "",
                       {kSidePanelLeft, 477, 80, 226}));
     f.add(makeControl(main_ctl::拼版中画板, ControlKind::Panel, "", {390, 355, 120, 40}));
+    // The main window holds the comparison of the last search, so that it is read and chosen
+    // from where the search leaves it; the desktop shows it in the 方案对比 window, wide enough
+    // for its eleven columns, so here it takes no room.
+    Control comparison = makeControl(main_ctl::方案对比, ControlKind::Table, "", {0, 0, 0, 0});
+    comparison.columns.assign(kComparisonColumns.begin(), kComparisonColumns.end());
+    comparison.tabStop = false;
+    f.add(comparison);
     f.at(main_ctl::拼法画板).visible = false;
     f.at(main_ctl::自动拼版画板).visible = false;
     f.at(main_ctl::拼版中画板).visible = false;

@@ -6,6 +6,7 @@
 #include "core/refdata/press_range_window.h"
 #include "core/refdata/roll_width_window.h"
 #include "core/shell/about_window.h"
+#include "core/shell/comparison_table.h"
 #include "core/shell/job_details_window.h"
 #include "core/shell/main_window.h"
 #include "core/shell/main_window_control_names.h"
@@ -61,11 +62,14 @@ void openToolsWindow(MainWindow& w, std::optional<ControlName> page) {
     w.quoteShown = window.quoteInputs();
     if (w.jobPaperCost) w.jobPaperCost = w.paperCostShown;
     w.quoteDocumentAsked = window.quoteDocumentAsked;
+    // The candidates are priced for the job's 印数 and the quotation inputs.
+    refreshComparison(w);
 }
 
 void openPriceTableWindow(MainWindow& w) {
     PriceTableWindow window(w.platform(), w.settings);
     w.platform().runModal(window);
+    if (window.confirmed) refreshComparison(w);
 }
 
 void showHelp(MainWindow& w) {
