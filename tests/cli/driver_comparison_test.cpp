@@ -122,6 +122,24 @@ TEST(DriverComparison, TheMainWindowHoldsTheTableOfTheLastSearch) {
     }
 }
 
+TEST(DriverComparison, TheProofPrintsTheTableWhenAsked) {
+    CliTempDir dir;
+    for (const bool asked : {false, true}) {
+        const std::string pdf = dir.path + (asked ? "/asked.pdf" : "/plain.pdf");
+        std::vector<std::string> args = {
+            "--program-dir", dir.path,      "--style", "0",      "--set",   "长=100",
+            "--set",         "宽=60",       "--set",   "高=150", "--click", "自动拼版和手工试拼",
+            "--click",       "方案对比按钮"};
+        if (asked) args.insert(args.end(), {"--click", "印在拼版图上"});
+        args.insert(args.end(), {"--close", "--export", pdf});
+        const ordered_json out = parsed(runCli(args));
+        const std::string text = commandOutput("pdftotext '" + pdf + "' -");
+        EXPECT_EQ(text.find("方案对比") != std::string::npos, asked) << text;
+        const std::string price = out["main"]["controls"]["方案对比"]["rows"][1]["单价"];
+        EXPECT_EQ(text.find(price) != std::string::npos, asked) << price << "\n" << text;
+    }
+}
+
 TEST(DriverComparison, CopiesTheTableAsTabSeparatedText) {
     CliTempDir dir;
     const ordered_json out =

@@ -70,6 +70,49 @@ void layOutTable(ProofPage& page, const SheetProof& proof, double top) {
     }
 }
 
+double gridHeight(const ProofGrid& g) {
+    if (g.rows.empty()) return 0;
+    return kGap + kHeadingRow + kRow * static_cast<double>(1 + g.rows.size());
+}
+
+// Each column as wide as its widest text, all of them narrowed alike where the page is too
+// narrow; a text too wide for its column is set smaller.
+void layOutGrid(ProofPage& page, const ProofGrid& g, double top) {
+    if (g.rows.empty() || g.columns.empty()) return;
+    const double left = kMargin, right = page.width - kMargin;
+    std::vector<double> widths(g.columns.size(), 0);
+    const auto widen = [&](std::size_t i, const std::string& text) {
+        if (i < widths.size()) widths[i] = std::max(widths[i], labelWidth({{}, kText, text}) + 2);
+    };
+    for (std::size_t i = 0; i < g.columns.size(); ++i) widen(i, g.columns[i]);
+    for (const auto& row : g.rows)
+        for (std::size_t i = 0; i < row.size(); ++i) widen(i, row[i]);
+    double total = 0;
+    for (const double w : widths) total += w;
+    const double shrink = total > right - left ? (right - left) / total : 1;
+    for (double& w : widths) w *= shrink;
+
+    page.headings.push_back({{left, top + (kHeadingRow - kText - 1.5)}, kText + 0.5, g.heading});
+    double y = top + kHeadingRow;
+    page.rules.push_back({LineKind::Dimension, {left, y}, {right, y}});
+    const auto addRow = [&](const std::vector<std::string>& cells, bool captions) {
+        double x = left;
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            const std::string text = i < cells.size() ? cells[i] : std::string();
+            const double height = fittingHeight(text, widths[i] - 1);
+            const DieText label{{x, y + (kRow - height) / 2}, height, text};
+            ProofCell cell;
+            (captions ? cell.caption : cell.value) = label;
+            page.cells.push_back(cell);
+            x += widths[i];
+        }
+        y += kRow;
+        page.rules.push_back({LineKind::Dimension, {left, y}, {right, y}});
+    };
+    addRow(g.columns, true);
+    for (const auto& row : g.rows) addRow(row, false);
+}
+
 // The line kinds, the paper and the sheet in one row; each press range on a row of its own.
 double legendHeight(const SheetDrawing& d) {
     return kRow * static_cast<double>(1 + d.ranges.size());
@@ -127,8 +170,8 @@ ProofPage proofPage(const SheetProof& proof, double pageWidth, double pageHeight
     const double noteHeight = d.everyCopy ? 0 : kRow;
     const double roomTop = kMargin + kTitleText + 2 * kGap + kText;
     const double roomWidth = pageWidth - 2 * kMargin;
-    const double roomHeight = pageHeight - kMargin - tableHeight(proof) - legendHeight(d) -
-                              noteHeight - 2 * kGap - roomTop;
+    const double roomHeight = pageHeight - kMargin - tableHeight(proof) - gridHeight(proof.grid) -
+                              legendHeight(d) - noteHeight - 2 * kGap - roomTop;
     const DrawingBounds b = sheetDrawingBounds(d);
     const double denominator = proofScaleDenominator(b.width(), b.height(), roomWidth, roomHeight);
     page.scale = 1 / denominator;
@@ -144,7 +187,9 @@ ProofPage proofPage(const SheetProof& proof, double pageWidth, double pageHeight
         y += noteHeight;
     }
     layOutLegend(page, d, y);
-    layOutTable(page, proof, y + legendHeight(d) + kGap);
+    const double tableTop = y + legendHeight(d) + kGap;
+    layOutTable(page, proof, tableTop);
+    layOutGrid(page, proof.grid, tableTop + tableHeight(proof) + kGap);
     return page;
 }
 

@@ -24,10 +24,19 @@ struct ProofSection {
     std::vector<ProofRow> rows;
 };
 
+// A table of the page's full width under the sections, such as the comparison of the search's
+// candidates: its title, the column captions and the cells of each row.
+struct ProofGrid {
+    std::string heading;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+
 struct SheetProof {
     std::string title;
     SheetDrawing drawing;
     std::vector<ProofSection> sections;
+    ProofGrid grid;  // not printed while it has no rows
 };
 
 // A4 upright: the page of the proof's PDF.

@@ -27,6 +27,8 @@ ComparisonWindow::ComparisonWindow(Platform& platform, MainWindow& main)
     Control table = makeControl(ctl::方案对比, ControlKind::Table, "", {12, 32, 876, 390});
     table.columns.assign(kComparisonColumns.begin(), kComparisonColumns.end());
     form.add(table);
+    addCaptioned(form, ctl::印在拼版图上, ControlKind::CheckBox, "", {12, 436, 200, 18},
+                 "印在拼版图上", main.comparison.onProof);
     addButton(form, ctl::复制方案对比, "", {692, 432, 96, 26}, "复制");
     addButton(form, ctl::关闭方案对比, "", {792, 432, 96, 26}, "关闭");
     showRows();
@@ -48,6 +50,9 @@ ComparisonWindow::ComparisonWindow(Platform& platform, MainWindow& main)
     };
     on(ctl::复制方案对比).click = [this] {
         platform_.copyText(comparisonText(main_.comparison.rows));
+    };
+    on(ctl::印在拼版图上).click = [this] {
+        main_.comparison.onProof = form.get(ctl::印在拼版图上).checked;
     };
     on(ctl::关闭方案对比).click = [this] { closed = true; };
 }

@@ -16,6 +16,7 @@ TESSAVIR_CONTROL(方案对比);
 TESSAVIR_CONTROL(方案对比说明);
 TESSAVIR_CONTROL(复制方案对比);
 TESSAVIR_CONTROL(关闭方案对比);
+TESSAVIR_CONTROL(印在拼版图上);
 }  // namespace comparison_ctl
 
 // What the label above the table says when there is nothing to compare.

@@ -59,6 +59,7 @@ class MainWindow : public WindowModel {
         std::vector<ComparisonRow> rows;
         std::optional<std::size_t> sortedBy;
         bool descending = false;
+        bool onProof = false;  // printed on the proof (印在拼版图上)
     } comparison;
     bool menuTimerRunning = false;  // 时钟1, the style menu's auto-close timer
     // A key was used on the style menu or its button since the menu last closed: it does not

@@ -183,6 +183,11 @@ SheetProof sheetProofOf(MainWindow& w) {
     proof.title = "拼版图  " + styleMenuText(w.style);
     proof.drawing = drawingOf(w);
     proof.sections = {impositionSection(w), paperCostSection(w)};
+    if (w.comparison.onProof) {
+        // In the order and with the cells the table shows.
+        const Control& table = w.form.get(main_ctl::方案对比);
+        proof.grid = {"方案对比", table.columns, table.rows};
+    }
     return proof;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace tessavir::testing {
@@ -94,6 +95,37 @@ TEST(ProofPage, DrawingLegendAndTableFollowEachOtherWithinThePage) {
                   page.cells[3].caption.topLeft.x);
         EXPECT_TRUE(page.note.text.empty());
     }
+}
+
+TEST(ProofPage, AGridTakesThePagesWidthUnderTheTableAndTheDrawingMakesRoom) {
+    SheetProof proof = sampleProof();
+    const ProofPage without = proofPage(proof, kProofPageWidth, kProofPageHeight);
+    proof.grid.heading = "方案对比";
+    proof.grid.columns = {"拼法",       "横 × 竖", "拼后尺寸", "纸张",     "每张拼数", "利用率",
+                          "建议印刷机", "印张数",  "纸张成本", "报价金额", "单价"};
+    for (int i = 0; i < 20; ++i)
+        proof.grid.rows.push_back({"拼法1", "2 × 4", "1032 × 682", "正全开 1092 × 787 很长的纸张名",
+                                   "8", "69.7%", "对开机", "63", "285.36", "4836.5", "0.2419"});
+    const ProofPage page = proofPage(proof, kProofPageWidth, kProofPageHeight);
+    EXPECT_LT(page.scale, without.scale);
+    ASSERT_EQ(page.headings.size(), 3u);
+    EXPECT_EQ(page.headings[2].text, "方案对比");
+    // Under the sections' tallest column.
+    double sectionsBottom = 0;
+    for (size_t i = 0; i < 5; ++i)
+        sectionsBottom = std::max(sectionsBottom, page.cells[i].value.topLeft.y);
+    EXPECT_GT(page.headings[2].topLeft.y, sectionsBottom);
+    ASSERT_EQ(page.cells.size(), 5u + 11u * 21u);
+    for (const ProofCell& cell : page.cells)
+        for (const DieText* t : {&cell.caption, &cell.value})
+            EXPECT_TRUE(t->text.empty() || inside(*t, kProofPageWidth, kProofPageHeight))
+                << t->text;
+    // Each row's cells side by side, left to right, without overlapping.
+    for (size_t i = 5 + 11 + 1; i < 5 + 22; ++i)
+        EXPECT_LE(page.cells[i - 1].value.topLeft.x + labelWidth(page.cells[i - 1].value),
+                  page.cells[i].value.topLeft.x + 1e-9);
+    EXPECT_EQ(page.cells[5].caption.text, "拼法");
+    EXPECT_EQ(page.cells[5 + 11 + 10].value.text, "0.2419");
 }
 
 TEST(ProofPage, LegendNamesThePaperAndEachPressRangeShown) {
