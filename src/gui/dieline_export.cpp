@@ -37,16 +37,9 @@ QString exportDieline(const QString& path, BoxStyle style, const BoxDimensions& 
 
 QString exportDielineAsked(QWidget* parent, MainWindow& model,
                            const DielinePathChooser& choosePath) {
-    const QString path =
-        choosePath(parent, suggestedExportPath(model, ExportKind::Dieline, dielineExtensions()[0]));
-    if (path.isEmpty()) return {};
-    const QString error = exportDieline(path, model.style, model.dimensions());
-    if (!error.isEmpty()) {
-        model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
-        return {};
-    }
-    exportWritten(model, path);
-    return path;
+    return exportAsked(
+        parent, model, ExportKind::Dieline, dielineExtensions()[0], choosePath,
+        [&](const QString& path) { return exportDieline(path, model.style, model.dimensions()); });
 }
 
 QString askDielinePath(QWidget* parent, const QString& suggested) {

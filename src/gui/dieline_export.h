@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/box/box_style.h"
+#include "gui/save_dialog.h"
 
 class QWidget;
 
@@ -28,7 +29,7 @@ QString exportDieline(const QString& path, BoxStyle style, const BoxDimensions& 
 // Asks where to (an empty answer cancels) and exports the main window's box; a failure is shown
 // as an error message. `choosePath` gets the suggested path (the name in the folder of the last
 // export) and gives the chosen file. Returns the file written, empty when none was.
-using DielinePathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+using DielinePathChooser = PathChooser;
 QString exportDielineAsked(QWidget* parent, MainWindow& model,
                            const DielinePathChooser& choosePath);
 

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "core/shell/main_window.h"
 #include "gui/page_painter.h"
+#include "gui/qt_text.h"
 
 namespace tessavir::gui {
 
@@ -15,6 +17,16 @@ bool printPage(QPrinter& printer,
     if (!painter.begin(&printer)) return false;
     paintPage(painter, page, printer.resolution() / 25.4);
     return painter.end();
+}
+
+void printAsked(QWidget* parent, MainWindow& model, ExportKind kind,
+                const PrinterChooser& choosePrinter, const std::function<bool(QPrinter&)>& print) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(toQt(suggestedExportName(model, kind, "pdf")));
+    if (!choosePrinter(parent, printer)) return;
+    if (!print(printer))
+        model.platform().showMessage("错误", "无法打印：打印机不可用。", MessageIcon::Error);
 }
 
 }  // namespace tessavir::gui

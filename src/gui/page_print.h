@@ -4,8 +4,14 @@
 #include <functional>
 
 #include "core/export/page_picture.h"
+#include "core/shell/export_place.h"
 
 class QPrinter;
+class QWidget;
+
+namespace tessavir {
+class MainWindow;
+}
 
 namespace tessavir::gui {
 
@@ -13,5 +19,12 @@ namespace tessavir::gui {
 // false when the printer cannot be painted on.
 bool printPage(QPrinter& printer,
                const std::function<PagePicture(double widthMm, double heightMm)>& layOut);
+
+// A one-page document as the menu prints it: an A4 printer named as the export of `kind` would
+// be, set up by `choosePrinter` (false cancels), then `print`; a printer that cannot be painted
+// on is said in an error message.
+using PrinterChooser = std::function<bool(QWidget* parent, QPrinter& printer)>;
+void printAsked(QWidget* parent, MainWindow& model, ExportKind kind,
+                const PrinterChooser& choosePrinter, const std::function<bool(QPrinter&)>& print);
 
 }  // namespace tessavir::gui

@@ -39,25 +39,14 @@ bool printProof(QPrinter& printer, const SheetProof& proof) {
 
 QString exportProofAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath) {
     if (!sheetShown(model)) return {};
-    const QString path = choosePath(parent, suggestedExportPath(model, ExportKind::Proof, "pdf"));
-    if (path.isEmpty()) return {};
-    const QString error = exportProof(path, sheetProofOf(model));
-    if (!error.isEmpty()) {
-        model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
-        return {};
-    }
-    exportWritten(model, path);
-    return path;
+    return exportAsked(parent, model, ExportKind::Proof, "pdf", choosePath,
+                       [&](const QString& path) { return exportProof(path, sheetProofOf(model)); });
 }
 
 void printProofAsked(QWidget* parent, MainWindow& model, const PrinterChooser& choosePrinter) {
     if (!sheetShown(model)) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(toQt(suggestedExportName(model, ExportKind::Proof, "pdf")));
-    if (!choosePrinter(parent, printer)) return;
-    if (!printProof(printer, sheetProofOf(model)))
-        model.platform().showMessage("错误", "无法打印：打印机不可用。", MessageIcon::Error);
+    printAsked(parent, model, ExportKind::Proof, choosePrinter,
+               [&](QPrinter& printer) { return printProof(printer, sheetProofOf(model)); });
 }
 
 QString askProofPath(QWidget* parent, const QString& suggested) {

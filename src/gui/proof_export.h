@@ -3,7 +3,9 @@
 // printer chosen in the system's print dialog.
 
 #include <QString>
-#include <functional>
+
+#include "gui/page_print.h"
+#include "gui/save_dialog.h"
 
 class QPrinter;
 class QWidget;
@@ -26,11 +28,10 @@ bool printProof(QPrinter& printer, const SheetProof& proof);
 // failure is shown as an error message, a window without an imposed sheet as a notice. The
 // suggested path is the name in the folder of the last export. Returns the file written, empty
 // when none was.
-using ProofPathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+using ProofPathChooser = PathChooser;
 QString exportProofAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath);
 
 // Lets the user choose and set up the printer (false cancels), then prints the proof.
-using PrinterChooser = std::function<bool(QWidget* parent, QPrinter& printer)>;
 void printProofAsked(QWidget* parent, MainWindow& model, const PrinterChooser& choosePrinter);
 
 // The file dialog and the system's print dialog, in Chinese.

@@ -44,26 +44,15 @@ bool printQuote(QPrinter& printer, const QuoteDocument& document) {
 QString exportQuoteAsked(QWidget* parent, MainWindow& model, const ProofPathChooser& choosePath) {
     const std::optional<QuoteDocument> document = documentOf(model);
     if (!document) return {};
-    const QString path = choosePath(parent, suggestedExportPath(model, ExportKind::Quote, "pdf"));
-    if (path.isEmpty()) return {};
-    const QString error = writeQuotePdf(path, *document);
-    if (!error.isEmpty()) {
-        model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
-        return {};
-    }
-    exportWritten(model, path);
-    return path;
+    return exportAsked(parent, model, ExportKind::Quote, "pdf", choosePath,
+                       [&](const QString& path) { return writeQuotePdf(path, *document); });
 }
 
 void printQuoteAsked(QWidget* parent, MainWindow& model, const PrinterChooser& choosePrinter) {
     const std::optional<QuoteDocument> document = documentOf(model);
     if (!document) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(toQt(suggestedExportName(model, ExportKind::Quote, "pdf")));
-    if (!choosePrinter(parent, printer)) return;
-    if (!printQuote(printer, *document))
-        model.platform().showMessage("错误", "无法打印：打印机不可用。", MessageIcon::Error);
+    printAsked(parent, model, ExportKind::Quote, choosePrinter,
+               [&](QPrinter& printer) { return printQuote(printer, *document); });
 }
 
 QString askQuotePath(QWidget* parent, const QString& suggested) {

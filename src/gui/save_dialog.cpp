@@ -52,4 +52,18 @@ void exportWritten(MainWindow& model, const QString& path) {
     rememberExportFolder(model.settings, fromQt(QFileInfo(path).absoluteFilePath()));
 }
 
+QString exportAsked(QWidget* parent, MainWindow& model, ExportKind kind, const QString& extension,
+                    const PathChooser& choosePath,
+                    const std::function<QString(const QString& path)>& write) {
+    const QString path = choosePath(parent, suggestedExportPath(model, kind, extension));
+    if (path.isEmpty()) return {};
+    const QString error = write(path);
+    if (!error.isEmpty()) {
+        model.platform().showMessage("错误", fromQt(error), MessageIcon::Error);
+        return {};
+    }
+    exportWritten(model, path);
+    return path;
+}
+
 }  // namespace tessavir::gui

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "core/shell/export_place.h"
 
@@ -28,5 +29,14 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& sugges
 QString suggestedExportPath(MainWindow& model, ExportKind kind, const QString& extension);
 // Keeps the folder of an export that has been written, for the next one.
 void exportWritten(MainWindow& model, const QString& path);
+
+// An export as the menu runs it: `choosePath` gets the suggested path and gives the chosen file
+// (empty cancels); `write` writes it and gives the message of a failure, which is shown as an
+// error, or nothing, and the folder is kept for the next export. Returns the file written, empty
+// when none was.
+using PathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+QString exportAsked(QWidget* parent, MainWindow& model, ExportKind kind, const QString& extension,
+                    const PathChooser& choosePath,
+                    const std::function<QString(const QString& path)>& write);
 
 }  // namespace tessavir::gui

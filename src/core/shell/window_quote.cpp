@@ -27,7 +27,8 @@ std::optional<WindowQuotation> quotationOfWindow(MainWindow& w) {
     const QuotePageTexts page = w.quoteShown ? *w.quoteShown : openingQuoteTexts(job);
     WindowQuotation q;
     q.inputs = jobQuoteInputsOf(job, paper, page);
-    q.quotation = quotationOf(q.inputs, loadPriceTable(w.settings));
+    q.prices = loadPriceTable(w.settings);
+    q.quotation = quotationOf(q.inputs, q.prices);
     q.showCosts = page.showCosts;
     return q;
 }

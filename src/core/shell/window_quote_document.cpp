@@ -32,7 +32,6 @@ QuoteProduct productOf(MainWindow& w) {
 }  // namespace
 
 std::optional<QuoteDocument> quoteDocumentOfWindow(MainWindow& w) {
-    const PriceTable prices = loadPriceTable(w.settings);
     // A quotation is dated: a job without a date of its own is quoted today, as 任务信息 offers.
     JobDetails details = w.jobDetails;
     if (details.date.empty()) details.date = todayText();
@@ -41,11 +40,12 @@ std::optional<QuoteDocument> quoteDocumentOfWindow(MainWindow& w) {
         QuoteInputs inputs;
         inputs.order.boxes = toNumber(proofPaperCostInputs(w).copies);
         inputs.glued = gluedByDefault(w.style);
-        return quoteDocumentOf(Quotation{}, inputs, prices, details, productOf(w), false);
+        return quoteDocumentOf(Quotation{}, inputs, loadPriceTable(w.settings), details,
+                               productOf(w), false);
     }
     const std::optional<WindowQuotation> q = quotationOfWindow(w);
     if (!q) return std::nullopt;
-    return quoteDocumentOf(q->quotation, q->inputs, prices, details, productOf(w), q->showCosts);
+    return quoteDocumentOf(q->quotation, q->inputs, q->prices, details, productOf(w), q->showCosts);
 }
 
 }  // namespace tessavir

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/export/quote_document.h"
+#include "core/quote/price_table.h"
 #include "core/quote/quotation.h"
 
 namespace tessavir {
@@ -15,6 +16,7 @@ class MainWindow;
 // `showCosts` is 显示成本明细.
 struct WindowQuotation {
     QuoteInputs inputs;
+    PriceTable prices;  // the stored table it was priced with
     Quotation quotation;
     bool showCosts = false;
 };

@@ -35,6 +35,15 @@ struct LowestCost : ImpositionWindow {
     }
     QuotationTexts windowQuote() { return quotationTextsOf(quotationOfWindow(window)->quotation); }
     double unitPrice(const ComparisonRow& r) { return toNumber(r.cells[Unit]); }
+    // The README's example: style 0 at 100 × 60 × 150 on sheet paper, searched on 对开机.
+    void exampleBox() {
+        window.settings.write("印刷尺寸范围", "自动拼版", "1");
+        choose(0);
+        paste("长", "100");
+        paste("宽", "60");
+        paste("高", "150");
+        click("不使用卷筒纸");
+    }
 };
 
 // Every row shows what the window shows once the row is applied: the sheet, the paper, the
@@ -123,12 +132,7 @@ TEST_F(LowestCost, TheCheapestJobIsNotTheBestUtilization) {
     };
     const Case cases[] = {{"500", "1 × 2", "56.4", "四开机", "2.1089"},
                           {"20000", "2 × 4", "69.7", "对开机", "0.2419"}};
-    window.settings.write("印刷尺寸范围", "自动拼版", "1");
-    choose(0);
-    paste("长", "100");
-    paste("宽", "60");
-    paste("高", "150");
-    click("不使用卷筒纸");
+    exampleBox();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boxes);
         order(c.boxes);
@@ -160,12 +164,7 @@ TEST_F(LowestCost, TheCheapestJobIsNotTheBestUtilization) {
 // The table's window: a click on a caption sorts by that column, a second click the other way;
 // choosing a row applies it and marks it; 复制 copies what the table shows.
 TEST_F(LowestCost, TheWindowSortsAppliesAndCopies) {
-    window.settings.write("印刷尺寸范围", "自动拼版", "1");
-    choose(0);
-    paste("长", "100");
-    paste("宽", "60");
-    paste("高", "150");
-    click("不使用卷筒纸");
+    exampleBox();
     click("自动拼版和手工试拼");
     ComparisonWindow dialog(platform, window);
     const auto column = [&](Column c) {

@@ -2,27 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/job_papers.h"
+
 namespace tessavir {
 namespace {
+
+using testing::quarterSheet;
 
 JobPaper roll(double width, double length, double copies) {
     JobPaper p;
     p.kind = JobPaper::Kind::Roll;
     p.paperWidth = width;
     p.paperLength = length;
-    p.copiesPerPaper = copies;
-    return p;
-}
-
-JobPaper quarterSheet(double copies) {
-    JobPaper p;
-    p.kind = JobPaper::Kind::Sheet;
-    p.cutName = "正四开";
-    p.cutsPerFullSheet = 4;
-    p.fullLength = 1092;
-    p.fullWidth = 787;
-    p.paperWidth = 1;
-    p.paperLength = 1;
     p.copiesPerPaper = copies;
     return p;
 }
